@@ -1,0 +1,158 @@
+#include "engine/core/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+// World hits: colliders under the pointer through the main camera, topmost
+// first by sorting layer, order, then nearest z (smaller z is in front).
+class EventSystem::WorldRaycaster : public Raycaster {
+ public:
+  explicit WorldRaycaster(Engine& e) : engine_(e) {}
+  bool isUI() const override { return false; }
+  void Raycast(Vec2 screen, std::vector<RaycastHit>& hits) override {
+    Camera* cam = engine_.mainCamera();
+    if (!cam) return;
+    Vec3 w = cam->ScreenToWorldPoint(screen);
+    struct Item {
+      GameObject* g;
+      int layer, order;
+      float z;
+      uint64_t seq;
+    };
+    std::vector<Item> items;
+    for (Collider2D* c : engine_.physics().OverlapPointAll(w.xy())) {
+      GameObject& g = c->gameObject();
+      const SpriteRenderer* r = g.GetComponent<SpriteRenderer>();
+      items.push_back({&g, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0, g.transform().position().z, c->sequence()});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer > b.layer;
+      if (a.order != b.order) return a.order > b.order;
+      if (a.z != b.z) return a.z < b.z;
+      return a.seq > b.seq;
+    });
+    for (auto& i : items) hits.push_back({i.g});
+  }
+
+ private:
+  Engine& engine_;
+};
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+  world_ = new WorldRaycaster(engine);
+  raycasters_.push_back(world_);
+}
+
+EventSystem::~EventSystem() { delete world_; }
+
+void EventSystem::AddRaycaster(Raycaster* r) {
+  if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);
+}
+
+void EventSystem::RemoveRaycaster(Raycaster* r) {
+  raycasters_.erase(std::remove(raycasters_.begin(), raycasters_.end(), r), raycasters_.end());
+}
+
+namespace {
+bool HasHandler(const GameObject& g) {
+  for (auto& c : g.components())
+    if (c->isActiveAndEnabled() && c->HandlesPointer()) return true;
+  return false;
+}
+}  // namespace
+
+GameObject* EventSystem::HandlerAt(Vec2 screen, bool* overUI) {
+  if (overUI) *overUI = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    bool ui = pass == 0;
+    hits_.clear();
+    for (Raycaster* r : raycasters_)
+      if (r->isUI() == ui) r->Raycast(screen, hits_);
+    if (hits_.empty()) continue;
+    if (overUI) *overUI = ui;
+    // The topmost hit takes the pointer even if nothing on it answers: a
+    // panel blocks what lies below it.
+    for (Transform* t = &hits_.front().object->transform(); t; t = t->parent())
+      if (HasHandler(t->gameObject())) return &t->gameObject();
+    return nullptr;
+  }
+  return nullptr;
+}
+
+bool EventSystem::IsPointerOverUI() {
+  bool ui = false;
+  HandlerAt(engine_.input().mousePosition(), &ui);
+  return ui;
+}
+
+enum EventKind { kEnter, kExit, kDown, kUp, kClick, kScroll };
+
+void EventSystem::Send(GameObject* target, int kind, PointerEvent& e) {
+  if (!target || !target->activeInHierarchy()) return;
+  e.target = target;
+  std::vector<Component*> list;
+  for (auto& c : target->components())
+    if (c->isActiveAndEnabled() && c->HandlesPointer()) list.push_back(c.get());
+  for (Component* c : list) {
+    switch (kind) {
+      case kEnter: c->OnPointerEnter(e); break;
+      case kExit: c->OnPointerExit(e); break;
+      case kDown: c->OnPointerDown(e); break;
+      case kUp: c->OnPointerUp(e); break;
+      case kClick: c->OnPointerClick(e); break;
+      case kScroll: c->OnScroll(e); break;
+    }
+  }
+}
+
+void EventSystem::Process() {
+  Input& in = engine_.input();
+  PointerEvent e;
+  e.position = in.mousePosition();
+  if (Camera* cam = engine_.mainCamera()) e.worldPosition = cam->ScreenToWorldPoint(e.position);
+  GameObject* under = enabled ? HandlerAt(e.position) : nullptr;
+  e.pressTarget = pressed_.get();
+
+  if (under != hovered_.get()) {
+    GameObject* old = hovered_.get();
+    hovered_ = under;
+    Send(old, kExit, e);
+    Send(under, kEnter, e);
+  }
+  if (!enabled) {
+    pressed_ = nullptr;
+    return;
+  }
+  for (int b = 0; b < 3; ++b) {
+    e.button = b;
+    if (in.GetMouseButtonDown(b) && pressedButton_ < 0) {
+      pressed_ = under;
+      pressedButton_ = b;
+      e.pressTarget = under;
+      Send(under, kDown, e);
+    }
+    if (in.GetMouseButtonUp(b) && pressedButton_ == b) {
+      GameObject* p = pressed_.get();
+      e.pressTarget = p;
+      Send(p, kUp, e);
+      if (p && p == under) {
+        e.clickCount = 1;
+        Send(p, kClick, e);
+        e.clickCount = 0;
+      }
+      pressed_ = nullptr;
+      pressedButton_ = -1;
+    }
+  }
+  if (in.mouseScrollDelta() != Vec2{} && under) {
+    e.scrollDelta = in.mouseScrollDelta();
+    Send(under, kScroll, e);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// 2D trigger boxes: oriented boxes in their object's world frame, overlap
+// detection after each fixed pass with enter/stay/exit callbacks, and point
+// queries for the pointer.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Physics2D;
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+  // Box size and centre offset in the object's local units.
+  Vec2 size{1, 1};
+  Vec2 offset{0, 0};
+  bool isTrigger = true;
+
+  // The box in world space: centre, half extents and unit axes.
+  struct WorldBox {
+    Vec2 centre;
+    Vec2 half;
+    Vec2 axisX{1, 0};
+    Vec2 axisY{0, 1};
+  };
+  WorldBox worldBox() const;
+  bool OverlapPoint(Vec2 world) const;
+  uint64_t sequence() const { return sequence_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics2D;
+  uint64_t sequence_ = 0;
+  bool registered_ = false;
+};
+using BoxCollider2D = Collider2D;
+
+class Physics2D {
+ public:
+  // Finds overlapping pairs and sends enter/stay/exit (called after each
+  // fixed pass's FixedUpdate).
+  void Step();
+  // Colliders containing the point, in creation order.
+  std::vector<Collider2D*> OverlapPointAll(Vec2 world) const;
+  static bool Overlaps(const Collider2D::WorldBox& a, const Collider2D::WorldBox& b);
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  size_t pairCount() const { return pairs_.size(); }
+
+ private:
+  friend class Collider2D;
+  void Add(Collider2D* c);
+  // Removes the collider and sends exit for each of its pairs at once.
+  void Remove(Collider2D* c);
+
+  std::vector<Collider2D*> colliders_;  // by sequence
+  std::vector<std::pair<Collider2D*, Collider2D*>> pairs_;  // sorted by sequence
+  uint64_t nextSequence_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+// Draws one sprite from an atlas at its object's world matrix. Sprites
+// facing away from the camera are not drawn (no double-sided cards).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class SpriteRenderer : public Component {
+ public:
+  const std::string& sprite() const { return sprite_; }
+  void SetSprite(std::string name);
+  Color color() const { return color_; }
+  void SetColor(Color c);
+  // World size to draw at; (0, 0) means the sprite's own size.
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s);
+
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  bool flipX = false;
+  bool flipY = false;
+
+  uint64_t version() const { return version_; }
+
+ private:
+  void Touch();
+  std::string sprite_;
+  Color color_ = Color::White();
+  Vec2 size_{};
+  uint64_t version_ = 0;
+};
+
+}  // namespace eng

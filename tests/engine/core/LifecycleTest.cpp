@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CoreTestScene.h"
+
+namespace {
+
+using coretest::EngineWithScene;
+using coretest::Recorder;
+
+std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& l : log)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+TEST(Lifecycle, SceneObjectsAllWakeBeforeAnyStarts) {
+  std::vector<std::string> log;
+  eng::Engine e;
+  e.scenes().Register("s", [&](eng::Scene& s) {
+    s.CreateObject("a")->AddComponent<Recorder>(&log, "a");
+    s.CreateObject("b")->AddComponent<Recorder>(&log, "b");
+    EXPECT_TRUE(log.empty()) << "nothing wakes while the scene is being built";
+  });
+  e.scenes().LoadScene("s");
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  e.Frame(1.0 / 60);
+  EXPECT_EQ(log[4], "a.Start");
+  EXPECT_EQ(log[5], "b.Start");
+}
+
+TEST(Lifecycle, FrameOrderWithFixedPasses) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  w.Create("a")->AddComponent<Recorder>(&log, "a");
+  log.clear();
+  // 1/60 s frames and 0.02 s fixed steps: frame 0 (t=0.0167) has no fixed
+  // pass, frame 1 (t=0.0333) has one, frame 5 (t=0.1) has the fifth.
+  w.engine.Frame(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+  log.clear();
+  w.engine.Frame(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  for (int i = 0; i < 4; ++i) w.engine.Frame(1.0 / 60);
+  EXPECT_EQ(w.engine.time().fixedPassCount, 5);
+  EXPECT_EQ(w.engine.time().frameCount, 6);
+  // A long frame is capped at 1/3 s of game time.
+  w.engine.Frame(2.0);
+  EXPECT_NEAR(w.engine.time().deltaTime, 0.3333f, 1e-6);
+  EXPECT_FLOAT_EQ(w.engine.time().unscaledDeltaTime, 2.0f);
+}
+
+TEST(Lifecycle, TimeScaleZeroStopsFixedPassesButNotFrames) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  w.Create("a")->AddComponent<Recorder>(&log, "a");
+  w.engine.time().timeScale = 0;
+  log.clear();
+  w.Frames(10);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 10);
+  EXPECT_EQ(w.engine.time().time, 0);
+  EXPECT_NEAR(w.engine.time().unscaledTime, 10.0 / 60, 1e-9);
+}
+
+// A component that creates another in its Update: the newcomer starts before
+// LateUpdate of the same frame and gets no Update that frame.
+class Spawner : public eng::Component {
+ public:
+  explicit Spawner(std::vector<std::string>* log) : log_(log) {}
+  void Update() override {
+    if (!done_) {
+      done_ = true;
+      engine().CreateObject("late")->AddComponent<Recorder>(log_, "late");
+    }
+  }
+
+ private:
+  std::vector<std::string>* log_;
+  bool done_ = false;
+};
+
+TEST(Lifecycle, ObjectCreatedMidFrameStartsBeforeItsFirstCallback) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  w.Create("s")->AddComponent<Spawner>(&log);
+  w.engine.Frame(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate"}));
+}
+
+TEST(Lifecycle, ActivationCallbacksAndInactiveAwake) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  auto* parent = w.Create("p");
+  auto* child = w.Create("c", &parent->transform());
+  parent->SetActive(false);
+  child->AddComponent<Recorder>(&log, "c");
+  EXPECT_TRUE(log.empty()) << "an object that is not active does not wake";
+  w.Frames(2);
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  log.clear();
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+  // Disabling a component sends OnDisable; Start still waits for it.
+  auto* r = child->GetComponent<Recorder>();
+  log.clear();
+  r->SetEnabled(false);
+  w.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+  r->SetEnabled(true);
+  w.Frames(1);
+  EXPECT_EQ(Only(log, "c.Start").size(), 1u);
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  auto* g = w.Create("doomed");
+  w.Create("kid", &g->transform())->AddComponent<Recorder>(&log, "kid");
+  g->AddComponent<Recorder>(&log, "g");
+  eng::Ref<eng::GameObject> ref(g);
+
+  class Killer : public eng::Component {
+   public:
+    eng::GameObject* target = nullptr;
+    std::vector<std::string>* log = nullptr;
+    void Update() override {
+      if (target) {
+        engine().Destroy(target);
+        target = nullptr;
+        log->push_back("destroy asked");
+      }
+    }
+  };
+  auto* k = w.Create("killer")->AddComponent<Killer>();
+  k->target = g;
+  k->log = &log;
+  w.Frames(1);
+  log.erase(std::remove_if(log.begin(), log.end(), [](auto& l) { return l.find("Start") != std::string::npos; }), log.end());
+  // The object still got its LateUpdate after Destroy was asked.
+  auto asked = std::find(log.begin(), log.end(), "destroy asked");
+  ASSERT_NE(asked, log.end());
+  EXPECT_NE(std::find(asked, log.end(), "g.LateUpdate"), log.end());
+  EXPECT_NE(std::find(asked, log.end(), "kid.OnDestroy"), log.end());
+  EXPECT_NE(std::find(asked, log.end(), "g.OnDestroy"), log.end());
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(w.engine.Find("doomed"), nullptr);
+}
+
+TEST(Lifecycle, DelayedDestroyAndLoneComponentDestroy) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  auto* g = w.Create("later");
+  eng::Ref<eng::GameObject> ref(g);
+  auto* r = g->AddComponent<Recorder>(&log, "r");
+  eng::Ref<Recorder> rref(r);
+  w.engine.Destroy(r);
+  EXPECT_FALSE(rref);
+  EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(log.back(), "r.OnDestroy");
+  w.engine.Destroy(g, 0.5f);
+  w.Frames(29);
+  EXPECT_TRUE(ref);
+  w.Frames(1);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
