@@ -1,0 +1,30 @@
+#pragma once
+// What the program needs from a window system: stepping a frame (reading
+// its input, drawing the result), running the interactive loop, and saving
+// the screen. A headless platform does it on the virtual clock; the SDL
+// backend provides the windowed one.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual std::string_view name() const = 0;
+  // One frame of `seconds` on the engine, with the platform's input and drawing.
+  virtual void StepFrame(eng::Engine& engine, double seconds) = 0;
+  // Plays until the game quits or `stop` returns true.
+  virtual void Run(eng::Engine& engine, const std::function<bool()>& stop) = 0;
+  // Saves the screen to a file; empty when this platform cannot.
+  virtual std::function<bool(const std::string& file)> screenshots() { return {}; }
+};
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "app/Program.h"
+
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessPlatform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Paths.h"
+#include "engine/data/Prefs.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/util/Random.h"
+#include "table/CardBoard.h"
+#include "scenes/LevelScene.h"
+#include "scenes/Prefabs.h"
+#include "scenes/Scenes.h"
+#include "scenes/ScriptHooks.h"
+
+namespace app {
+namespace {
+
+// How long the start scene runs before a --screenshot without a script.
+constexpr double kScreenshotSettleSeconds = 1.0;
+
+volatile std::sig_atomic_t gStopRequested = 0;
+void OnStopSignal(int) { gStopRequested = 1; }
+
+std::unique_ptr<Platform> MakePlatform(const Options& options) {
+  if (!options.headless) std::cerr << "marigold: the window backend is not built yet; running headless\n";
+  return std::make_unique<HeadlessPlatform>();
+}
+
+
+// Saves the screen through the platform, or says why it cannot.
+bool TakeScreenshot(Platform& platform, const std::string& file) {
+  auto hook = platform.screenshots();
+  if (!hook) {
+    eng::Log::Warning("Screenshots need the renderer; " + file + " was not written");
+    return true;
+  }
+  if (hook(file)) return true;
+  eng::Log::Error("Could not save the screenshot " + file);
+  return false;
+}
+
+}  // namespace
+
+int RunProgram(const Options& options) {
+  const eng::Paths paths = eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), options.dataDir, options.shareDir);
+  if (std::string error; !paths.EnsureExists(&error)) {
+    std::cerr << "marigold: " << error << '\n';
+    return 1;
+  }
+  if (options.seed) eng::Random::Seed(*options.seed);
+
+  eng::Engine engine;
+  engine.prefs().Load(paths.SettingsFile());
+  game::RegisterScenes(engine.scenes());
+  game::RegisterPrefabs(engine.prefabs());
+  std::unique_ptr<Platform> platform = MakePlatform(options);
+
+  game::CardBoard::SetFolders(paths.SaveFolder(), paths.ShareFolder());
+  if (options.level) game::SetLevelSceneLevel(*options.level);
+  // --level opens the level scene unless another scene is asked for.
+  const std::string scene = !options.scene.empty() ? options.scene : options.level ? "level" : game::kStartScene;
+  if (!engine.scenes().Has(scene)) {
+    std::cerr << "marigold: unknown scene '" << scene << "'; the scenes are:";
+    for (const std::string& name : engine.scenes().RegisteredNames()) std::cerr << ' ' << name;
+    std::cerr << '\n';
+    return 2;
+  }
+  engine.scenes().LoadScene(scene);
+
+  int code = 0;
+  if (!options.script.empty()) {
+    eng::ScriptRunner runner(engine);
+    game::ConnectScriptRunner(runner);
+    runner.input().frameTime = HeadlessPlatform::kFrameTime;
+    runner.input().frameStepper = [&](double seconds) { platform->StepFrame(engine, seconds); };
+    runner.screenshotHook = platform->screenshots();
+    eng::ScriptResult result = runner.RunFile(options.script, std::cout);
+    std::cout.flush();
+    code = result.ok() ? 0 : 1;
+    if (!options.screenshot.empty() && !TakeScreenshot(*platform, options.screenshot)) code = 1;
+  } else if (!options.screenshot.empty()) {
+    const auto frames = eng::InputDriver::FramesFor(kScreenshotSettleSeconds, HeadlessPlatform::kFrameTime);
+    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) platform->StepFrame(engine, HeadlessPlatform::kFrameTime);
+    if (!TakeScreenshot(*platform, options.screenshot)) code = 1;
+  } else {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    platform->Run(engine, [] { return gStopRequested != 0; });
+  }
+  engine.Quit();
+  engine.prefs().Save();
+  return code;
+}
+
+}  // namespace app

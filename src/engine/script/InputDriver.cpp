@@ -1,0 +1,99 @@
+#include "engine/script/InputDriver.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+InputDriver::InputDriver(Engine& engine) : engine_(engine), selectors_(engine) {}
+
+void InputDriver::StepFrame() {
+  if (frameStepper)
+    frameStepper(frameTime);
+  else
+    engine_.Frame(frameTime);
+}
+
+void InputDriver::Frames(int64_t count) {
+  for (int64_t i = 0; i < count && !engine_.quitRequested(); ++i) StepFrame();
+}
+
+int64_t InputDriver::FramesFor(double seconds, double frameTime) {
+  if (seconds <= 0 || frameTime <= 0) return 0;
+  // The tolerance keeps 0.5 s at 1/60 s a frame at 30 frames, not 31.
+  return static_cast<int64_t>(std::ceil(seconds / frameTime - 1e-6));
+}
+
+int64_t InputDriver::Wait(double seconds) {
+  int64_t n = FramesFor(seconds, frameTime);
+  Frames(n);
+  return n;
+}
+
+void InputDriver::MoveTo(Vec2 screen) {
+  engine_.input().PointerMove(screen);
+  StepFrame();
+}
+
+void InputDriver::ClickAt(Vec2 screen, int button) {
+  MoveTo(screen);
+  engine_.input().Button(button, true);
+  StepFrame();
+  engine_.input().Button(button, false);
+  StepFrame();
+}
+
+namespace {
+// A click lands on whatever is on top at that point, as a player's would;
+// say so when that is not the selected object.
+void WarnIfCovered(Engine& engine, const ScreenTarget& target, std::string_view selector) {
+  GameObject* handler = engine.events().HandlerAt(target.position);
+  if (!handler) return;
+  for (const Transform* t = &target.object->transform(); t; t = t->parent())
+    if (&t->gameObject() == handler) return;
+  if (handler->transform().IsChildOf(&target.object->transform())) return;
+  Log::Warning("Script: the pointer over '" + std::string(selector) + "' lands on '" + handler->name() + "'");
+}
+}  // namespace
+
+Outcome InputDriver::Click(std::string_view selector, int button) {
+  ScreenTarget target;
+  if (Outcome o = selectors_.Resolve(selector, target); !o) return o;
+  WarnIfCovered(engine_, target, selector);
+  ClickAt(target.position, button);
+  return Outcome::Ok();
+}
+
+Outcome InputDriver::Hover(std::string_view selector) {
+  ScreenTarget target;
+  if (Outcome o = selectors_.Resolve(selector, target); !o) return o;
+  WarnIfCovered(engine_, target, selector);
+  MoveTo(target.position);
+  return Outcome::Ok();
+}
+
+void InputDriver::Press(std::string_view key) {
+  engine_.input().KeyDown(std::string(key));
+  StepFrame();
+  engine_.input().KeyUp(std::string(key));
+  StepFrame();
+}
+
+void InputDriver::Hold(std::string_view key) {
+  engine_.input().KeyDown(std::string(key));
+  StepFrame();
+}
+
+void InputDriver::Release(std::string_view key) {
+  engine_.input().KeyUp(std::string(key));
+  StepFrame();
+}
+
+void InputDriver::Type(std::string_view text) {
+  engine_.input().Text(text);
+  StepFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#include "scenes/Prefabs.h"
+
+#include "engine/core/Prefabs.h"
+#include "scenes/DemoController.h"
+#include "scenes/DemoScene.h"
+#include "scenes/LevelScene.h"
+
+namespace game {
+
+void RegisterPrefabs(eng::PrefabRegistry& prefabs) {
+  prefabs.Register(DemoController::kBoxPrefab, [](eng::Scene& scene, eng::Transform* parent) {
+    return BuildDemoBox(scene, parent, "demoBox", {}, eng::Color::Hex(0x7a9e7e));
+  });
+  RegisterLevelPrefabs(prefabs);
+}
+
+}  // namespace game

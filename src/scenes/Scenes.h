@@ -1,0 +1,15 @@
+#pragma once
+// The list of scenes the game can load, each built by its builder.
+
+namespace eng {
+class SceneManager;
+}
+
+namespace game {
+
+// The scene the program starts in when no other is asked for.
+inline constexpr const char* kStartScene = "demo";
+
+void RegisterScenes(eng::SceneManager& scenes);
+
+}  // namespace game
