@@ -1,0 +1,245 @@
+#include "scenes/LevelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Physics2D.h"
+#include "engine/core/Pool.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/script/ScriptRunner.h"
+#include "table/Card.h"
+#include "table/CardBoard.h"
+#include "table/TableRound.h"
+
+namespace game {
+namespace {
+
+constexpr eng::Vec2 kCardSize{96, 132};
+constexpr int kPoolPreload = 60;
+constexpr eng::Vec3 kStockAt{-480, -300, 0};
+constexpr eng::Vec3 kWasteAt{-300, -300, 0};
+constexpr eng::Vec3 kWaste2At{-180, -300, 0};
+constexpr eng::Vec3 kPowerUpsAt{200, -300, 0};
+constexpr const char* kSoundGroup = "level";
+constexpr const char* kDefaultBack = "backcard01";
+
+int gStartLevel = 1;
+
+const std::vector<std::string>& TableSounds() {
+  static const std::vector<std::string> sounds{"sfx_flycards", "flip+place", "card_flip", "match1",
+                                               "sfx_miss", "sfx_wrongcard", "sfx_book_completed"};
+  return sounds;
+}
+
+// The faces the atlas builder draws for a deck: 52 plain cards and the marked court cards.
+std::vector<std::string> DeckPictures() {
+  std::vector<std::string> names;
+  const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  for (const char* suit : {"_C", "_D", "_H", "_S"}) {
+    for (const char* rank : ranks) names.push_back(std::string(rank) + suit);
+    for (const char* court : {"J", "Q"}) names.push_back(std::string(court) + suit + "_DE");
+    for (const char* mark : {"_FR", "_NL"})
+      for (const char* court : {"J", "Q", "K"}) names.push_back(std::string(court) + suit + mark);
+  }
+  return names;
+}
+
+std::vector<std::string> HudPictures() {
+  std::vector<std::string> names{"lock", "rock_1", "rock_2", "water", "root", "ice", "backcard01", "backcard02",
+                                 "backcard03"};
+  for (int kind = 1; kind <= static_cast<int>(CardType::Cannon); ++kind)
+    names.push_back(CardTypeFaceName(static_cast<CardType>(kind)));
+  return names;
+}
+
+eng::GameObject* Child(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec3 at = {}) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  g->transform().SetLocalPosition(at);
+  return g;
+}
+
+eng::SpriteRenderer* Picture(eng::GameObject* g, const std::string& sprite, eng::Vec2 size) {
+  auto* r = g->AddComponent<eng::SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->SetSize(size);
+  return r;
+}
+
+eng::GameObject* Label(eng::Scene& scene, eng::Transform* parent, const char* name) {
+  eng::GameObject* g = scene.CreateObject(name, parent);
+  g->AddComponent<CardLabel>();
+  return g;
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+void SetLevelSceneLevel(int level) { gStartLevel = level; }
+int LevelSceneLevel() { return gStartLevel; }
+
+eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
+  eng::GameObject* root = scene.CreateObject("Card", parent);
+  root->SetTag(Card::kTag);
+  auto* collider = root->AddComponent<eng::BoxCollider2D>();
+  collider->size = kCardSize;
+  eng::Transform& t = root->transform();
+
+  eng::GameObject* base = Child(scene, t, "Base");
+  eng::GameObject* front = Child(scene, base->transform(), "front");
+  eng::GameObject* back = Child(scene, base->transform(), "back");
+  back->transform().SetLocalEulerAngles({0, 180, 0});
+  eng::GameObject* obstacle = Child(scene, t, "Obstacle", {0, 0, -1});
+  eng::GameObject* obstacleFront = Child(scene, t, "ObstacleFront", {0, 0, -2});
+  eng::GameObject* fire = Child(scene, t, "Fire", {0, 0, -1});
+  eng::GameObject* smoke = Child(scene, t, "Smoke", {0, 40, -1});
+  eng::GameObject* selection = Child(scene, t, "Selection", {0, 0, -0.5f});
+  eng::GameObject* red = Child(scene, t, "RedSelection", {0, 0, -0.5f});
+
+  auto* card = root->AddComponent<Card>();
+  card->Base = base;
+  card->frontSprite = Picture(front, "", kCardSize);
+  card->backSprite = Picture(back, kDefaultBack, kCardSize);
+  card->ObstacleSprite = Picture(obstacle, "", kCardSize);
+  card->ObstacleSpriteFrontLayer = Picture(obstacleFront, "", kCardSize);
+  Picture(fire, "fire", kCardSize);
+  Picture(smoke, "smoke", {60, 60});
+  Picture(selection, "card_selection", kCardSize);
+  Picture(red, "card_selection_red", kCardSize);
+  card->FireAnimation = fire;
+  card->Smoke = smoke;
+  card->Selection = selection;
+  card->RedSelection = red;
+  card->Collider = collider;
+  for (eng::GameObject* hidden : {obstacle, obstacleFront, fire, smoke, selection, red}) hidden->SetActive(false);
+  return root;
+}
+
+void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
+  prefabs.Register(CardBoard::kCardPrefab, BuildCard);
+  prefabs.Register("Prefabs/CardBoard/CardlabelZ",
+                   [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelZ"); });
+  prefabs.Register("Prefabs/CardBoard/CardlabelFixed",
+                   [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelFixed"); });
+}
+
+void BuildLevelScene(eng::Scene& scene) {
+  eng::Engine& engine = scene.engine();
+  engine.audio().AddGroup(kSoundGroup, TableSounds());
+
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x1d5e3a);
+
+  eng::GameObject* poolObject = scene.CreateObject("PoolLevel");
+  auto* pool = poolObject->AddComponent<eng::SpawnPool>();
+  pool->poolName = CardBoard::kPool;
+
+  eng::GameObject* background = scene.CreateObject("Background");
+  background->transform().SetLocalPosition({0, 0, 100});
+  Picture(background, "bk1", {eng::Engine::kReferenceWidth, eng::Engine::kReferenceHeight});
+
+  eng::GameObject* mesa = scene.CreateObject("Mesa");
+  eng::GameObject* deck = scene.CreateObject("Deck");
+  deck->transform().SetLocalPosition(kStockAt);
+  eng::GameObject* waste = scene.CreateObject("DeckVirado");
+  waste->transform().SetLocalPosition(kWasteAt);
+  eng::GameObject* waste2 = scene.CreateObject("DeckVirado2");
+  waste2->transform().SetLocalPosition(kWaste2At);
+  eng::GameObject* powerUps = scene.CreateObject("DeckPowerUps");
+  powerUps->transform().SetLocalPosition(kPowerUpsAt);
+  eng::GameObject* deck2Lock = Child(scene, waste2->transform(), "Deck2LockedSprite", {0, 0, -5});
+  Picture(deck2Lock, "lock", kCardSize);
+
+  eng::GameObject* cursors = scene.CreateObject("Cursors");
+  cursors->transform().SetLocalPosition({0, 0, -50});
+  eng::GameObject* key = Child(scene, cursors->transform(), "KeyCursor");
+  Picture(key, "key", {64, 64});
+  eng::GameObject* hammer = Child(scene, cursors->transform(), "HammerCursor");
+  Picture(hammer, "hammer", {64, 64});
+  eng::GameObject* sword = Child(scene, cursors->transform(), "SwordCursor");
+  Picture(sword, "card_sword", {64, 64});
+  for (eng::GameObject* cursor : {key, hammer, sword}) cursor->SetActive(false);
+
+  eng::GameObject* boardObject = scene.CreateObject("CardBoard");
+  auto* board = boardObject->AddComponent<CardBoard>();
+  board->MesaObject = mesa;
+  board->DeckObject = deck;
+  board->DeckViradoObject = waste;
+  board->DeckVirado2Object = waste2;
+  board->DeckPowerUpsObject = powerUps;
+  board->BackgroundObject = background;
+  board->Deck2LockedSprite = deck2Lock;
+  board->Key = key;
+  board->Hammer = hammer;
+  board->Sword = sword;
+  board->SpriteAtlasDeck1.Add(DeckPictures());
+  board->SpriteAtlasDeck2.Add(DeckPictures());
+  board->SpriteAtlas.Add(HudPictures());
+
+  auto* round = boardObject->AddComponent<TableRound>();
+  round->Board = board;
+  round->LevelNumber = gStartLevel;
+
+  // Built after the pool is named, so Awake registers it.
+  pool->AddEntry(CardBoard::kPoolEntry, CardBoard::kCardPrefab, kPoolPreload);
+}
+
+void RegisterLevelProbes(eng::ScriptRunner& runner) {
+  eng::ProbeRegistry& probes = runner.probes();
+  auto board = [] { return CardBoard::instance; };
+  auto withBoard = [board](auto read) {
+    return [board, read]() -> std::string {
+      CardBoard* b = board();
+      return b ? read(*b) : std::string();
+    };
+  };
+  probes.Register("table.count", withBoard([](CardBoard& b) { return Number(static_cast<int>(b.Mesa.size())); }));
+  probes.Register("table.cards", withBoard([](CardBoard& b) {
+                    std::string out;
+                    for (const Card* c : b.Mesa) {
+                      if (!out.empty()) out += ',';
+                      out += c->FaceName();
+                      if (!c->Info.Flipped) out += '?';
+                    }
+                    return out;
+                  }));
+  probes.Register("stock.count", withBoard([](CardBoard& b) { return Number(static_cast<int>(b.Deck.size())); }));
+  probes.Register("waste.count", withBoard([](CardBoard& b) { return Number(static_cast<int>(b.DeckVirado.size())); }));
+  probes.Register("waste.top", withBoard([](CardBoard& b) {
+                    const Card* c = b.CartaDeckVirado();
+                    return c ? c->FaceName() : std::string();
+                  }));
+  probes.Register("waste2.top", withBoard([](CardBoard& b) {
+                    const Card* c = b.CartaDeckVirado2();
+                    return c ? c->FaceName() : std::string();
+                  }));
+  probes.Register("stats.score", withBoard([](CardBoard& b) { return Number(b.Stats.Score); }));
+  probes.Register("stats.combo", withBoard([](CardBoard& b) { return Number(b.Stats.CardsCombo()); }));
+  probes.Register("stats.maxcombo", withBoard([](CardBoard& b) { return Number(b.Stats.MaxCombo); }));
+  probes.Register("stats.mistakes", withBoard([](CardBoard& b) { return Number(b.Stats.Mistakes); }));
+  probes.Register("stats.cardsinarow", withBoard([](CardBoard& b) { return Number(b.Stats.CardsInARow); }));
+  probes.Register("table.clock",
+                  withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.PlayingTickCount)); }));
+
+  eng::SelectorResolver& selectors = runner.selectors();
+  selectors.AddPrefix("card:", [board](std::string_view face) -> eng::GameObject* {
+    CardBoard* b = board();
+    if (!b) return nullptr;
+    for (Card* c : b->Mesa)
+      if (c->FaceName() == face && c->gameObject().activeInHierarchy()) return &c->gameObject();
+    return nullptr;
+  });
+  auto top = [](std::vector<Card*>& pile) -> eng::GameObject* { return pile.empty() ? nullptr : &pile.back()->gameObject(); };
+  selectors.AddName("stock", [board, top]() { return board() ? top(board()->Deck) : nullptr; });
+  selectors.AddName("waste", [board, top]() { return board() ? top(board()->DeckVirado) : nullptr; });
+  selectors.AddName("waste2", [board, top]() { return board() ? top(board()->DeckVirado2) : nullptr; });
+}
+
+}  // namespace game

@@ -1,0 +1,731 @@
+#include "table/Card.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/util/Random.h"
+#include "table/CardBoard.h"
+#include "table/TableHooks.h"
+#include "table/TableTweens.h"
+
+namespace game {
+
+std::vector<Card*> Card::ListCards;
+
+namespace {
+constexpr eng::Vec3 kFaceUp{0, 0, 0};
+constexpr eng::Vec3 kFaceDown{0, 180, 0};
+constexpr eng::Vec3 kEmptyStockSlot{-58, 0, -2};
+constexpr eng::Vec3 kLabelZPosition{33.3f, 71.7f, -2};
+constexpr eng::Vec3 kLabelFixedPosition{16.1f, 56.1f, -2};
+constexpr const char* kLabelZPrefab = "Prefabs/CardBoard/CardlabelZ";
+constexpr const char* kLabelFixedPrefab = "Prefabs/CardBoard/CardlabelFixed";
+
+void Erase(std::vector<Card*>& list, const Card* card) { std::erase(list, card); }
+
+bool IsRock(const std::string& obstacle) { return obstacle == "rock_1" || obstacle == "rock_2"; }
+
+// Obstacles whose pictures stay hidden during the deal until they are revealed.
+bool HiddenWhileDealt(const std::string& obstacle) {
+  return obstacle == "rock_2" || obstacle == "water" || obstacle == "root" || obstacle == "lock" ||
+         obstacle == "fire";
+}
+
+std::string RankName(int number) {
+  switch (number) {
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(number);
+  }
+}
+
+const char* SuitMark(Naipe naipe) {
+  switch (naipe) {
+    case Naipe::Club: return "_C";
+    case Naipe::Diamond: return "_D";
+    case Naipe::Heart: return "_H";
+    case Naipe::Spade: return "_S";
+  }
+  return "_C";
+}
+
+// The language mark of a court card's picture.
+std::string LanguageMark(int number, const std::string& language) {
+  if (number < 11 || number > 13) return "";
+  if (language.find("German") != std::string::npos) return number == 13 ? "" : "_DE";
+  if (language.find("French") != std::string::npos) return "_FR";
+  if (language.find("Dutch") != std::string::npos) return "_NL";
+  return "";
+}
+
+TableHooks& Hooks() { return TableHooks::Get(); }
+}  // namespace
+
+void Card::SetCardPosition(game::CardPosition position) {
+  CardBoard* board = CardBoard::instance;
+  if (!board) {
+    _cardPosition = position;
+    return;
+  }
+  Erase(board->Pile(_cardPosition), this);
+  _cardPosition = position;
+  std::vector<Card*>& list = board->Pile(position);
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  if (eng::Transform* pile = board->PileObject(position)) transform().SetParent(pile, true);
+}
+
+void Card::SetCardNumber(int number) {
+  Info.CardNumber = number;
+  AdjustCardSprite();
+}
+
+void Card::SetCardNaipe(Naipe naipe) {
+  Info.CardNaipe = naipe;
+  AdjustCardSprite();
+}
+
+void Card::SetObstacle(const std::string& obstacle) {
+  CardBoard* board = CardBoard::instance;
+  if (board && Info.Obstacle == "water" && obstacle != "water") board->Stats.WaterCards -= 1;
+  if (board && obstacle == "water" && Info.Obstacle != "water") {
+    board->Stats.WaterCards += 1;
+    board->Stats.FirePower += 1;
+  }
+  if (board && obstacle == "fire") board->Stats.TemWaterFire.push_back(this);
+  Info.Obstacle = obstacle;
+  const bool picture = !obstacle.empty() && obstacle != "fire";
+  if (ObstacleSprite) {
+    ObstacleSprite->SetSprite(picture ? obstacle : std::string());
+    ObstacleSprite->gameObject().SetActive(picture);
+  }
+  if (FireAnimation) FireAnimation->SetActive(obstacle == "fire");
+}
+
+void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, const std::string& _Obstacle,
+                bool _Fixed) {
+  Info.CardType = _cardtype;
+  Info.CardNumber = _cardNumber;
+  AdjustCardSprite();
+  Info.CardNaipe = _naipe;
+  AdjustCardSprite();
+  Info.Flipped = _Flipped;
+  Info.FixedCard = _Fixed;
+  SetObstacle(_Obstacle);
+  transform().SetLocalPosition({0, 0, 0});
+  AdjustCardSprite();
+}
+
+void Card::AdjustCardSprite() {
+  CardBoard* board = CardBoard::instance;
+  if (Info.Obstacle == "root" || Info.Obstacle == "water") Info.Flipped = true;
+  if (Base) Base->transform().SetLocalEulerAngles(Info.Flipped ? kFaceUp : kFaceDown);
+  if (frontSprite) frontSprite->SetColor(eng::Color::White());
+
+  std::string name;
+  if (Info.CardType == CardType::Card) {
+    name = RankName(Info.CardNumber) + SuitMark(Info.CardNaipe) + LanguageMark(Info.CardNumber, Hooks().Language());
+  } else if (const char* face = CardTypeFaceName(Info.CardType)) {
+    name = face;
+    Info.CardNumber = kNoNumber;
+    if (board) {
+      CoardBoardStatistics& stats = board->Stats;
+      if (Info.CardType == CardType::Bomb) stats.TemCardBomb = this;
+      if (Info.CardType == CardType::RocketLeft || Info.CardType == CardType::RocketRight ||
+          Info.CardType == CardType::RocketUp || Info.CardType == CardType::RocketDown)
+        stats.TemCardRocket = this;
+      if (Info.CardType == CardType::Key) stats.TemCardKeyLock.push_back(this);
+      if (Info.CardType == CardType::Hammer) stats.TemHammerRock.push_back(this);
+    }
+  } else {
+    Info.CardNumber = kNoNumber;
+    eng::Log::Error("Card type " + std::to_string(static_cast<int>(Info.CardType)) + " is not a kind of card");
+    return;
+  }
+
+  if (board) {
+    const std::string picture =
+        Info.CardType == CardType::Card ? board->GetCardSprite(name) : board->GetSprite(name);
+    if (frontSprite) frontSprite->SetSprite(picture);
+  } else if (frontSprite) {
+    frontSprite->SetSprite(name);
+  }
+  _cardSprite = name;
+  gameObject().SetName(name);
+  const int back = Hooks().BackDesign();
+  if (backSprite && back >= 1 && back <= 3) backSprite->SetSprite("backcard0" + std::to_string(back));
+}
+
+void Card::UpdateGraphics() {
+  for (Card* card : std::vector<Card*>(ListCards)) card->AdjustCardSprite();
+}
+
+bool Card::PodeVirar() const { return Info.Obstacle.empty() || Info.Obstacle == "root" || Info.Obstacle == "water"; }
+
+bool Card::PodeCombinar() const {
+  return Info.Obstacle.empty() || Info.Obstacle == "water" || Info.Obstacle == "root";
+}
+
+bool Card::CombinaCom(const Card& card) const {
+  if (Info.CardType == CardType::Joker) return true;
+  const int a = Info.CardNumber;
+  const int b = card.Info.CardNumber;
+  if (a == b + 1 || b == a + 1) return true;
+  return (a == kAce && b == kKing) || (a == kKing && b == kAce);
+}
+
+bool Card::CheckComCartasEmCima() {
+  if (!ComCartaEmCima) return false;
+  for (Card* other : std::vector<Card*>(CartasEmCima)) {
+    if (other->_cardPosition != _cardPosition) {
+      Erase(CartasEmCima, other);
+      Erase(other->CartasEmBaixo, this);
+    }
+  }
+  ComCartaEmCima = !CartasEmCima.empty();
+  return ComCartaEmCima;
+}
+
+void Card::Click() {
+  CardBoard* board = CardBoard::instance;
+  if (!board || Flipping() || board->EditorMode || Hooks().IsUiBlocked()) return;
+  if (Info.CardType == CardType::Key || Info.CardType == CardType::Hammer) return;
+  if (CheckComCartasEmCima()) return;
+  if (Info.Obstacle == "lock") {
+    Treme();
+    return;
+  }
+  if (CheckSpecialCards()) return;
+  if (PodeCombinar()) {
+    CheckCardDeck();
+    CheckCardMesa();
+  }
+}
+
+bool Card::CheckSpecialCards() { return false; }
+
+void Card::CheckCardMesa() {
+  CardBoard* board = CardBoard::instance;
+  if (!board || _cardPosition != game::CardPosition::Mesa) return;
+  if (board->UsingJusticeSword) return;
+  // A face-down card shows nothing to play yet.
+  if (!Info.Flipped) return;
+
+  int pile = 0;
+  Card* top2 = board->CartaDeckVirado2();
+  if (board->Deck2Unlocked && top2 && top2->CombinaCom(*this)) pile = 2;
+  Card* top1 = board->CartaDeckVirado();
+  if (top1 && top1->CombinaCom(*this)) pile = 1;
+  CoardBoardStatistics& stats = board->Stats;
+  if (pile == 0) {
+    stats.Mistakes += 1;
+    Treme();
+    return;
+  }
+
+  stats.SetCardsCombo(stats.CardsCombo() + 1);
+  const int combo = stats.CardsCombo();
+  if (combo >= 20) Hooks().SetAchievementDone("achiev_02");
+  if (combo >= 32) Hooks().SetAchievementDone("achiev_07");
+  if (combo >= 36) Hooks().SetAchievementDone("achiev_14");
+
+  if (Info.Obstacle == "root") {
+    // The root is cut; the card stays where it is.
+    SetObstacle("");
+    board->SetCanUseUndowNow(false);
+    stats.SetLastCard(this);
+    return;
+  }
+  Play("match1");
+  FlipToDeckVirado(pile);
+  board->LastCardPosition = transform().position();
+  Hooks().ScoreBonusTextSpawn(90 + 10 * combo, board->LastCardPosition);
+  LiberaCarta();
+  board->TotalViradasSemUtilidade = 0;
+  stats.SetLastCard(this);
+}
+
+void Card::CheckCardDeck() {
+  CardBoard* board = CardBoard::instance;
+  if (!board || _cardPosition != game::CardPosition::Deck) return;
+  if (Card* top = board->CartaDeckVirado()) {
+    for (Card* card : std::vector<Card*>(board->Mesa)) {
+      if (!card->Info.Flipped || card->CheckComCartasEmCima() || !card->PodeCombinar() || !top->CombinaCom(*card))
+        continue;
+      card->Treme();
+      board->Stats.Mistakes += 1;
+      Play("sfx_miss");
+      board->TotalViradasSemUtilidade = 0;
+      TableHooks& hooks = Hooks();
+      if (!hooks.FirstMistakeShown() && hooks.UndoBoosters() >= 1) hooks.ShowFirstMistake();
+      break;
+    }
+  }
+  board->ViraCartaSeTiverNoDeck();
+}
+
+void Card::FlipAnimating() {
+  Info.Flipped = !Info.Flipped;
+  if (Base) {
+    eng::Transform& base = Base->transform();
+    const eng::Vec3 e = base.eulerAngles();
+    if (Info.Flipped)
+      tweens::TurnWorld(engine(), base, {e.x, 0, -e.z}, kFlipSeconds).SetEase(eng::Ease::OutSine);
+    else
+      tweens::TurnWorld(engine(), base, {e.x, 180, -e.z}, kFlipSeconds).SetEase(eng::Ease::InSine);
+  }
+  Play("card_flip");
+}
+
+bool Card::Flipping() const { return Base && engine().tweens().IsTweening(&Base->transform()); }
+
+void Card::FlipToDeckVirado(int _Deck) {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  TableHooks& hooks = Hooks();
+  if (hooks.HintDialogOpen()) hooks.CloseHintDialog();
+  if (Info.CardType == CardType::Joker) hooks.AddAchievement("achiev_06", 1);
+
+  const bool fromTable = _cardPosition == game::CardPosition::Mesa;
+  if (fromTable) {
+    if (Card* top = board->CartaDeckVirado()) top->UndoInfo.CanUndo = false;
+    if (Card* top = board->CartaDeckVirado2()) top->UndoInfo.CanUndo = false;
+  } else if (Info.CardType != CardType::Joker) {
+    board->Stats.CardsInARow = 0;
+  }
+
+  board->SetCanUseUndowNow(true);
+  UndoInfo.CanUndo = true;
+  UndoInfo.Flipped = Info.Flipped;
+  UndoInfo.CardPosition = _cardPosition;
+  UndoInfo.Position = transform().position();
+  UndoInfo.Rotation = transform().localEulerAngles();
+
+  if (frontSprite) frontSprite->transform().SetLocalEulerAngles({0, 0, 0});
+  if (backSprite) backSprite->SetColor(eng::Color::White());
+  Info.Flipped = true;
+  const bool second = _Deck != 1;
+  SetCardPosition(second ? game::CardPosition::DeckVirado2 : game::CardPosition::DeckVirado);
+  eng::Transform& t = transform();
+  t.SetPosition(t.position() - eng::Vec3(0, 0, kToWasteNearer));
+
+  const int count = t.parent() ? t.parent()->childCount() : 1;
+  tweens::MoveLocal(engine(), t, {0, 0, -static_cast<float>(count + 1)}, kToWasteSeconds)
+      .SetEase(eng::Ease::InOutSine);
+  if (second && count == 2) {
+    UndoInfo.CanUndo = false;
+    board->SetCanUseUndowNow(false);
+  }
+
+  if (Base) {
+    eng::Transform& base = Base->transform();
+    if (fromTable) {
+      tweens::TurnLocal(engine(), base, {0, 0, 360}, kSpinSeconds, true).SetEase(eng::Ease::OutBack);
+      tweens::Scale(engine(), *Base, {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
+          .SetEase(eng::Ease::InOutBack)
+          .SetLoops(2, eng::LoopType::Yoyo);
+    } else {
+      tweens::TurnLocal(engine(), base, kFaceUp, kSpinSeconds, false).SetEase(eng::Ease::OutSine);
+      tweens::Scale(engine(), *Base, {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
+          .SetEase(eng::Ease::InOutSine)
+          .SetLoops(2, eng::LoopType::Yoyo);
+    }
+  }
+
+  if (Info.Obstacle == "water") {
+    SetObstacle("");
+    board->SetCanUseUndowNow(false);
+  }
+
+  if (!fromTable && hooks.ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
+    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, eng::Random::Range(1, 13),
+                                 static_cast<Naipe>(eng::Random::Range(0, 3)), false, "", false);
+    if (extra && board->Deck.size() > 1) std::swap(board->Deck.front(), board->Deck.back());
+    board->AlignCardsDeck();
+  }
+}
+
+void Card::FlyFromDeck(float _delay) {
+  CardBoard* board = CardBoard::instance;
+  SetColliderOn(false);
+  eng::Transform& t = transform();
+  const eng::Vec3 layout = t.localPosition();
+  const eng::Vec3 angles = t.localEulerAngles();
+  t.SetLocalEulerAngles({0, 0, 0});
+  eng::Vec3 start{kFlyOffsetX, 0, 0};
+  if (board && board->DeckObject) {
+    const eng::Vec3 stock = board->DeckObject->transform().position();
+    start = {stock.x + kFlyOffsetX, stock.y, 0};
+  }
+  t.SetPosition(start);
+  tweens::MoveLocal(engine(), t, layout, kFlyMoveSeconds)
+      .SetDelay(_delay + kFlyStartDelay)
+      .SetEase(eng::Ease::InOutSine)
+      .OnComplete([this] { SetColliderOn(true); });
+  tweens::TurnLocal(engine(), t, angles + eng::Vec3(0, 0, 360), kFlyTurnSeconds, true)
+      .SetDelay(_delay + kFlyTurnDelay)
+      .SetEase(eng::Ease::OutElastic);
+  Hooks().SetBlockedUITickCount(_delay + kFlyBlockExtra);
+  if (HiddenWhileDealt(Info.Obstacle)) {
+    if (ObstacleSprite) ObstacleSprite->gameObject().SetActive(false);
+    if (FireAnimation) FireAnimation->SetActive(false);
+  }
+}
+
+void Card::FinishFlyAnimation() {
+  CardBoard* board = CardBoard::instance;
+  const std::string& o = Info.Obstacle;
+  if (ObstacleSprite && !o.empty() && o != "fire") ObstacleSprite->gameObject().SetActive(true);
+  if (FireAnimation && o == "fire") FireAnimation->SetActive(true);
+  if (!board) return;
+  CoardBoardStatistics& stats = board->Stats;
+  if (o == "lock") stats.TemCardKeyLock.push_back(this);
+  if (o == "rock_2") stats.TemHammerRock.push_back(this);
+  if (o == "root") stats.TemVine.push_back(this);
+  if (o == "water") stats.TemWaterFire.push_back(this);
+}
+
+void Card::Treme() {
+  if (Tremidinha.IsActive()) Tremidinha.Complete();
+  eng::Transform& t = transform();
+  OldRotation = t.localEulerAngles();
+  Tremidinha = engine()
+                   .tweens()
+                   .Shake(
+                       this, [&t] { return t.localEulerAngles(); }, [&t](eng::Vec3 v) { t.SetLocalEulerAngles(v); },
+                       kWrongShakeSeconds, eng::Vec3(0, 0, kWrongShakeStrength), kShakeVibrato, kShakeRandomness, true)
+                   .OnComplete([this] {
+                     SetColliderOn(true);
+                     transform().SetLocalEulerAngles(OldRotation);
+                   });
+  Play("sfx_wrongcard");
+}
+
+void Card::EndContact(Card& other) {
+  Erase(CartasEmCima, &other);
+  Erase(CartasEmBaixo, &other);
+  Erase(other.CartasEmCima, this);
+  Erase(other.CartasEmBaixo, this);
+  ComCartaEmCima = !CartasEmCima.empty();
+  other.ComCartaEmCima = !other.CartasEmCima.empty();
+  if (other.Depth() == Depth()) {
+    _comCartaEmCimaComMesmoZ = false;
+    other._comCartaEmCimaComMesmoZ = false;
+  }
+}
+
+void Card::LiberaCarta() {
+  for (Card* below : CartasEmBaixo) {
+    Erase(below->CartasEmCima, this);
+    below->ComCartaEmCima = !below->CartasEmCima.empty();
+  }
+  for (Card* above : CartasEmCima) Erase(above->CartasEmBaixo, this);
+}
+
+void Card::LiberaCartasEmBaixo() {
+  for (size_t i = CartasEmBaixo.size(); i-- > 0;) {
+    if (i >= CartasEmBaixo.size()) continue;
+    CartasEmBaixo[i]->EndContact(*this);
+  }
+}
+
+void Card::Mata() {
+  if (CardBoard* board = CardBoard::instance) board->TotalViradasSemUtilidade = 0;
+  Mata(true);
+}
+
+void Card::Mata(bool LiberaEmBaixo) {
+  if (CardBoard* board = CardBoard::instance) Erase(board->Mesa, this);
+  eng::Transform& t = transform();
+  t.SetPosition(t.position() - eng::Vec3(0, kRemoveDrop, 0));
+  gameObject().SetActive(false);
+  if (LiberaEmBaixo) LiberaCartasEmBaixo();
+}
+
+void Card::FlipBackFromDeckVirado() {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  eng::Vec3 target = kEmptyStockSlot;
+  if (!board->Deck.empty()) {
+    const eng::Vec3 top = board->Deck.back()->transform().localPosition();
+    target = {top.x + 2, top.y, top.z - 1};
+  }
+  Info.Flipped = false;
+  SetCardPosition(game::CardPosition::Deck);
+  eng::Transform& t = transform();
+  t.SetPosition(t.position() - eng::Vec3(0, 0, kBackToStockNearer));
+  if (Base)
+    tweens::TurnLocal(engine(), Base->transform(), kFaceDown, kBackToStockTurnSeconds, false)
+        .SetEase(eng::Ease::OutSine);
+  tweens::MoveLocal(engine(), t, target, kBackToStockMoveSeconds)
+      .SetEase(eng::Ease::InOutSine)
+      .OnComplete([] {
+        if (CardBoard::instance) CardBoard::instance->AlignCardsDeck();
+      });
+  Erase(board->Deck, this);
+  board->Deck.insert(board->Deck.begin(), this);
+}
+
+void Card::MoveBackToDeck() {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  board->SetDraggingCard(nullptr);
+  SetCardPosition(game::CardPosition::Deck);
+  transform().SetLocalEulerAngles({0, 0, 0});
+  Erase(board->EditorSelection, this);
+  Hooks().EditorDeselect(*this);
+  board->AlignCardsDeck();
+}
+
+void Card::BringToFrontLayer() {
+  for (eng::SpriteRenderer* r : {frontSprite, ObstacleSprite}) {
+    if (!r) continue;
+    r->sortingLayer = kCanvasMainLayer;
+    r->sortingOrder = kFrontLayerOrder;
+  }
+}
+
+void Card::MoveBackToDefaultLayer() {
+  for (eng::SpriteRenderer* r : {frontSprite, ObstacleSprite}) {
+    if (!r) continue;
+    r->sortingLayer = kDefaultLayer;
+    r->sortingOrder = 0;
+  }
+}
+
+std::string Card::FaceName() const {
+  std::string face;
+  if (Info.CardType == CardType::Card) {
+    face = RankName(Info.CardNumber) + std::string(1, SuitMark(Info.CardNaipe)[1]);
+  } else if (const char* kind = CardTypeName(Info.CardType)) {
+    for (const char* p = kind; *p; ++p) face += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  }
+  return face;
+}
+
+void Card::Awake() {}
+
+void Card::OnEnable() {
+  if (std::find(ListCards.begin(), ListCards.end(), this) == ListCards.end()) ListCards.push_back(this);
+}
+
+void Card::Start() {
+  CardBoard* board = CardBoard::instance;
+  if (board && board->EditorMode) {
+    if (!LabelZ) {
+      LabelZ = engine().Instantiate(kLabelZPrefab, &transform());
+      if (LabelZ) LabelZ->transform().SetLocalPosition(kLabelZPosition);
+    }
+    if (!LabelFixed) {
+      LabelFixed = engine().Instantiate(kLabelFixedPrefab, &transform());
+      if (LabelFixed) LabelFixed->transform().SetLocalPosition(kLabelFixedPosition);
+    }
+  }
+  AdjustCardSprite();
+}
+
+void Card::OnDisable() {
+  Erase(ListCards, this);
+  LiberaCarta();
+}
+
+void Card::OnDestroy() {
+  Erase(ListCards, this);
+  for (Card* other : CartasEmCima) Erase(other->CartasEmBaixo, this);
+  for (Card* other : CartasEmBaixo) {
+    Erase(other->CartasEmCima, this);
+    other->ComCartaEmCima = !other->CartasEmCima.empty();
+  }
+  if (CardBoard* board = CardBoard::instance) board->Forget(this);
+}
+
+void Card::OnSpawned() {
+  TremeTween = {};
+  Tremidinha = {};
+  transform().SetLocalScale({1, 1, 1});
+  transform().SetLocalEulerAngles({0, 0, 0});
+}
+
+void Card::OnDespawned() {
+  TremeTween.Kill();
+  Tremidinha.Kill();
+  CartasEmCima.clear();
+  CartasEmBaixo.clear();
+  ComCartaEmCima = false;
+}
+
+void Card::SetPicturesShown(bool shown) {
+  if (shown == picturesShown_) return;
+  picturesShown_ = shown;
+  if (frontSprite) frontSprite->SetEnabled(shown);
+  if (backSprite) backSprite->SetEnabled(shown);
+}
+
+bool Card::IsShakeTarget() const {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return false;
+  TableHooks& hooks = Hooks();
+  if (hooks.IsBoosterTarget(*this)) return true;
+  const bool focused = board->FocusedCard.get() == this;
+  if (board->UsingKey() && focused && Info.Obstacle == "lock") return true;
+  if (board->UsingHammer && focused && IsRock(Info.Obstacle)) return true;
+  return false;
+}
+
+void Card::StopTargetShake() {
+  TremeTween.Kill();
+  TremeTween = {};
+  tweens::Scale(engine(), gameObject(), {1, 1, 1}, kTargetShakeBackSeconds);
+}
+
+void Card::UpdateTargetShake() {
+  if (TremeTween.IsActive()) {
+    StopTargetShake();
+    return;
+  }
+  if (IsShakeTarget() && _cardPosition == game::CardPosition::Mesa) {
+    eng::Transform& t = transform();
+    TremeTween = engine()
+                     .tweens()
+                     .Shake(
+                         &gameObject(), [&t] { return t.localScale(); }, [&t](eng::Vec3 v) { t.SetLocalScale(v); },
+                         kTargetShakeSeconds, eng::Vec3(kTargetShakeStrength, kTargetShakeStrength, 0), kShakeVibrato,
+                         kShakeRandomness, true)
+                     .SetLoops(-1);
+  }
+}
+
+void Card::UpdateEditorMarks() {
+  CardBoard* board = CardBoard::instance;
+  if (!board || !board->EditorMode) return;
+  const bool onTable = _cardPosition == game::CardPosition::Mesa;
+  if (LabelZ) {
+    LabelZ->SetActive(onTable);
+    if (auto* label = LabelZ->GetComponent<CardLabel>()) {
+      const float z = -transform().localPosition().z;
+      label->text = std::to_string(static_cast<int>(z));
+    }
+  }
+  if (LabelFixed) LabelFixed->SetActive(Info.FixedCard);
+  if (Selection) Selection->SetActive(Hooks().EditorSelected(*this));
+  if (RedSelection) RedSelection->SetActive(_comCartaEmCimaComMesmoZ);
+}
+
+void Card::UpdatePowerUpRise() {
+  if (_cardPosition != game::CardPosition::DeckPowerUps) return;
+  CardBoard* board = CardBoard::instance;
+  eng::Transform& t = transform();
+  if (engine().tweens().IsTweening(&t)) return;
+  const float step = kPowerUpRiseSpeed * engine().time().fixedDeltaTime;
+  eng::Vec3 p = t.localPosition();
+  if (board && board->FocusedCard.get() == this)
+    p.y = std::min(kPowerUpRiseTop, p.y + step);
+  else
+    p.y = std::max(0.0f, p.y - step);
+  t.SetLocalPosition(p);
+}
+
+void Card::FixedUpdate() {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  if (_cardPosition == game::CardPosition::DeckVirado || _cardPosition == game::CardPosition::DeckVirado2) {
+    const std::vector<Card*>& pile = board->Pile(_cardPosition);
+    const auto it = std::find(pile.begin(), pile.end(), this);
+    const auto above = it == pile.end() ? 0 : std::distance(it, pile.end()) - 1;
+    SetPicturesShown(above < kWasteCardsDrawn);
+  } else {
+    SetPicturesShown(true);
+  }
+  UpdateTargetShake();
+  ComCartaEmCima = !CartasEmCima.empty();
+  UpdateEditorMarks();
+  UpdatePowerUpRise();
+  TableHooks& hooks = Hooks();
+  if (board->PlayingAMaisDeUmSegundo() && !hooks.BoosterActive() && !hooks.IsUiBlocked() &&
+      _cardPosition == game::CardPosition::Mesa && !ComCartaEmCima && !Info.Flipped && PodeVirar())
+    FlipAnimating();
+  _comCartaEmCimaComMesmoZ = false;
+}
+
+void Card::OnPointerEnter(const eng::PointerEvent&) {
+  if (CardBoard* board = CardBoard::instance) board->FocusedCard = this;
+}
+
+void Card::OnPointerExit(const eng::PointerEvent&) {
+  if (CardBoard* board = CardBoard::instance) board->FocusedCard = nullptr;
+}
+
+void Card::OnPointerDown(const eng::PointerEvent&) {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  TableHooks& hooks = Hooks();
+  if (engine().events().IsPointerOverUI() && !hooks.HintDialogOpen()) return;
+  if (board->EditorMode && !board->DraggingCard()) {
+    board->SetDraggingCard(this);
+    if (_cardPosition == game::CardPosition::Deck) {
+      SetCardPosition(game::CardPosition::Mesa);
+      eng::Vec3 p = transform().localPosition();
+      transform().SetLocalPosition({p.x, p.y, -1});
+    }
+  }
+  const bool tool = Info.CardType == CardType::Key || Info.CardType == CardType::Hammer;
+  if (tool && !CheckComCartasEmCima()) return;
+  Click();
+}
+
+void Card::OnPointerUp(const eng::PointerEvent&) {
+  CardBoard* board = CardBoard::instance;
+  if (!board) return;
+  TableHooks& hooks = Hooks();
+  if (engine().events().IsPointerOverUI() && !board->UsingKey() && !hooks.HintDialogOpen()) return;
+  if (board->EditorMode) board->SetDraggingCard(nullptr);
+}
+
+Card* Card::CardOf(eng::Collider2D& collider) {
+  eng::GameObject& g = collider.gameObject();
+  if (!g.CompareTag(kTag)) return nullptr;
+  return g.GetComponent<Card>();
+}
+
+float Card::Depth() const { return transform().localPosition().z; }
+
+void Card::OnTriggerEnter2D(eng::Collider2D& other) {
+  Card* card = CardOf(other);
+  if (!card || card == this || _cardPosition == game::CardPosition::Deck) return;
+  if (card->Depth() > Depth()) {
+    CartasEmBaixo.push_back(card);
+  } else if (card->Depth() < Depth()) {
+    CartasEmCima.push_back(card);
+    ComCartaEmCima = true;
+  }
+  _comCartaEmCimaComMesmoZ = _cardPosition != game::CardPosition::DeckPowerUps && card->Depth() == Depth();
+}
+
+void Card::OnTriggerStay2D(eng::Collider2D& other) {
+  CardBoard* board = CardBoard::instance;
+  if (!board || !board->EditorMode || _cardPosition == game::CardPosition::DeckPowerUps) return;
+  Card* card = CardOf(other);
+  if (!card || card == this) return;
+  if (card->Depth() < Depth()) ComCartaEmCima = true;
+  if (card->Depth() == Depth()) _comCartaEmCimaComMesmoZ = true;
+}
+
+void Card::OnTriggerExit2D(eng::Collider2D& other) {
+  Card* card = CardOf(other);
+  if (!card || card == this) return;
+  EndContact(*card);
+}
+
+void Card::SetColliderOn(bool on) {
+  if (Collider) Collider->SetEnabled(on);
+}
+
+void Card::Play(const char* sound, float delay) { engine().audio().Play(sound, 1, delay); }
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#pragma once
+// The card table: the five piles, building a round from its layout, dealing
+// it, turning stock cards onto the waste pile, the helping card, combo bonus
+// cards, the play clock that gates every automatic action, the level files,
+// and the statistics of the level being played.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "table/CardBoardConfig.h"
+#include "table/CardBoardSave.h"
+#include "table/CoardBoardStatistics.h"
+#include "table/PictureSet.h"
+
+namespace game {
+
+class Card;
+
+class CardBoard : public eng::Component {
+ public:
+  static constexpr const char* kPool = "level";
+  static constexpr const char* kPoolEntry = "Card";
+  static constexpr const char* kCardPrefab = "prefabs/CardBoard/Card";
+  static constexpr int kStockSize = 25;
+  static constexpr float kAutomaticAfter = 1.6f;
+  static constexpr float kDealStep = 0.1f;
+  static constexpr float kDealLead = 0.5f;
+  static constexpr float kDealSoundDelay = 0.1f;
+  static constexpr float kBannerSeconds = 0.5f;
+  static constexpr float kBannerHold = 2.0f;
+  static constexpr float kBannerBlock = 2.5f;
+  static constexpr float kBonusBlock = 1.0f;
+  static constexpr float kBonusFlySeconds = 1.0f;
+  static constexpr float kBonusStep = 0.2f;
+  static constexpr float kBonusSpin = 1080.0f;
+  static constexpr float kPowerUpSpacing = 30.0f;
+  static constexpr float kCursorGrowTo = 1.1f;
+
+  static CardBoard* instance;
+  static bool TestingFromEditor;
+
+  // Where the shipped level files and the editor copies live.
+  struct Folders {
+    std::filesystem::path save;
+    std::filesystem::path share;
+  };
+  static void SetFolders(std::filesystem::path save, std::filesystem::path share);
+  static const Folders& GetFolders();
+
+  bool CanUseUndowNow() const { return _canUseUndowNow; }
+  void SetCanUseUndowNow(bool value) { _canUseUndowNow = value; }
+  Card* DraggingCard() const;
+  void SetDraggingCard(Card* card);
+  int Background = 1;
+  eng::Ref<eng::GameObject> Cannon;
+  int CartasSemUtilidadeAVerificar = 0;
+  std::vector<int> CartasSemUtilizadaAVerificarLista{1, 2, 1, 3};
+  CardBoardConfig Config;
+  std::vector<Card*> Deck;
+  eng::Ref<eng::GameObject> Deck2LockedSprite;
+  bool Deck2Unlocked = false;
+  bool Deck2VirouAgora = false;
+  std::vector<Card*> DeckPowerUps;
+  std::vector<Card*> DeckVirado;
+  std::vector<Card*> DeckVirado2;
+  bool EditorMode = false;
+  eng::Ref<Card> FocusedCard;
+  eng::Ref<eng::GameObject> Hammer;
+  eng::Ref<eng::GameObject> Key;
+  eng::Vec3 LastCardPosition{};
+  int Level = -1;
+  CardBoardSave LevelA, LevelB, LevelC, LevelD, LevelE;
+  float LoadedLevelTickCount = 0;
+  std::vector<Card*> Mesa;
+  bool NeedFinishFlyAnimation = false;
+  bool Playing = false;
+  float PlayingTickCount = 0;
+  PictureSet SpriteAtlas{"HudAtlas"};
+  PictureSet SpriteAtlasDeck1{"CardDeck1"};
+  PictureSet SpriteAtlasDeck2{"CardDeck2"};
+  CoardBoardStatistics Stats;
+  std::string SubLevel;
+  eng::Ref<eng::GameObject> Sword;
+  int TotalViradasSemUtilidade = 0;
+  eng::Ref<Card> UsingHammer;
+  bool UsingJusticeSword = false;
+  Card* UsingKey() const;
+  void SetUsingKey(Card* card);
+
+  // The scene objects of the piles and the background.
+  eng::Ref<eng::GameObject> MesaObject, DeckObject, DeckViradoObject, DeckVirado2Object, DeckPowerUpsObject,
+      BackgroundObject;
+  eng::Transform* PileObject(game::CardPosition pile) const;
+  std::vector<Card*>& Pile(game::CardPosition pile);
+
+  bool Load(int _level, const std::string& _SubLevel, bool ResetDeck);
+  bool FinishLevelLoading(const CardBoardSave& slot, bool ResetDeck);
+  void FlyCardsFromDeck();
+  void ShowLevelStartMessage();
+  void AlignCardsDeck();
+  void ViraCartaSeTiverNoDeck();
+  int CardNumberQuePrecisa() const;
+  void PlusCardsBonus(int QtdeCartas);
+  void SavePowerUps();
+  Card* CartaDeckVirado() const;
+  Card* CartaDeckVirado2() const;
+  int ActiveRound() const;
+  int TotalRounds() const { return 3; }
+  bool PlayingAMaisDeUmSegundo() const;
+  bool LoadPreset(int _Preset);
+  // Editor: the cards of the current selection (kept by the editor's selection hooks).
+  std::vector<Card*> EditorSelection;
+
+  Card* AddCard(game::CardPosition _positon, CardType _cardtype, int cardNumber, Naipe naipe, bool _Fliped,
+                const std::string& _Obstacle, bool _Fixed);
+  void RemoveAllCards(bool ResetDeck);
+  // Gives every eligible table card a random face no other table card has.
+  void FazShuffle();
+  eng::Vec3 DeckPowerUpsFreePosition() const;
+  static eng::Vec3 DeckCardPosition(int _position);
+
+  static std::string LevelName(int _level);
+  void PreLoadLevel(int _level);
+  // Writes the configuration and the current round to the editor copies; false when a write failed.
+  bool Save();
+  // A general picture, or "" (logged) when the set lacks it.
+  std::string GetSprite(const std::string& name) const;
+  // A card face from the chosen design, else the general set, or "" (logged).
+  std::string GetCardSprite(const std::string& name) const;
+
+  // Takes a card out of every pile list (it is going away).
+  void Forget(Card* card);
+  // A layout slot by round letter, or null for any other letter.
+  CardBoardSave* Slot(const std::string& letter);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  eng::Routine PlusCardsBonusRoutine(int n);
+  void UpdateCursors();
+  void ReleaseCard(Card* card);
+
+  bool _canUseUndowNow = false;
+  eng::Ref<Card> _draggingCard;
+  eng::Ref<Card> _usingKey;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "table/CardBoardSave.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/util/Random.h"
+#include "table/Card.h"
+#include "table/CardBoard.h"
+#include "table/TableHooks.h"
+
+namespace game {
+namespace {
+
+// The key a found item is known by: level_x_y_Kind, from the stored layout position.
+std::string FoundItemKey(int level, const CardSave& record) {
+  const char* kind = CardTypeName(record.CardType);
+  return std::to_string(level) + "_" + std::to_string(static_cast<int>(record.Position.x)) + "_" +
+         std::to_string(static_cast<int>(record.Position.y)) + "_" + (kind ? kind : "");
+}
+
+void CaptureInto(std::vector<CardSave>& out, const std::vector<Card*>& cards) {
+  for (Card* card : cards) {
+    card->Info.Position = card->transform().localPosition();
+    card->Info.Rotation = card->transform().localEulerAngles();
+    out.push_back(card->Info);
+  }
+}
+
+}  // namespace
+
+void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
+  board.Background = Background;
+  board.RemoveAllCards(ResetDeck);
+  TableHooks& hooks = TableHooks::Get();
+  for (const CardSave& record : Mesa) {
+    CardType kind = record.CardType;
+    int number = record.CardNumber;
+    Naipe naipe = record.CardNaipe;
+    if (static_cast<int>(kind) > static_cast<int>(CardType::RocketDown) && hooks.LevelPlaying() &&
+        hooks.HasFoundItem(FoundItemKey(hooks.ActiveLevel(), record))) {
+      kind = CardType::Card;
+      naipe = static_cast<Naipe>(eng::Random::Range(0, 3));
+      number = eng::Random::Range(1, 13);
+    }
+    Card* card = board.AddCard(CardPosition::Mesa, kind, number, naipe, record.Flipped, record.Obstacle,
+                               record.FixedCard);
+    if (!card) continue;
+    card->transform().SetLocalPosition(record.Position);
+    card->transform().SetLocalEulerAngles(record.Rotation);
+  }
+  board.FazShuffle();
+  if (!ResetDeck) return;
+
+  for (int number = 1; number <= 13; ++number) {
+    for (int suit = 0; suit < 4; ++suit) {
+      const Naipe naipe = static_cast<Naipe>(suit);
+      const bool onTable = std::any_of(board.Mesa.begin(), board.Mesa.end(), [&](const Card* c) {
+        return c->Info.CardNumber == number && c->Info.CardNaipe == naipe;
+      });
+      if (!onTable) board.AddCard(CardPosition::Deck, CardType::Card, number, naipe, false, "", false);
+    }
+  }
+  const eng::Scene* scene = board.engine().scenes().activeScene();
+  if (scene && scene->name() == "level") {
+    while (static_cast<int>(board.Deck.size()) > CardBoard::kStockSize) {
+      const int i = eng::Random::Range(0, static_cast<int>(board.Deck.size()) - 1);
+      Card* card = board.Deck[static_cast<size_t>(i)];
+      board.Deck.erase(board.Deck.begin() + i);
+      if (eng::SpawnPool* pool = board.engine().pools().Get(CardBoard::kPool); pool && pool->IsSpawned(&card->gameObject()))
+        pool->Despawn(&card->gameObject());
+      else
+        board.engine().Destroy(&card->gameObject());
+    }
+    while (static_cast<int>(board.Deck.size()) < CardBoard::kStockSize)
+      board.AddCard(CardPosition::Deck, CardType::Card, eng::Random::Range(1, 13),
+                    static_cast<Naipe>(eng::Random::Range(0, 3)), false, "", false);
+  }
+  board.AlignCardsDeck();
+}
+
+bool CardBoardSave::FinishLoadingPreset(CardBoard& board, std::vector<Card*>& selection) const {
+  for (size_t i = selection.size(); i-- > 0;)
+    if (i < selection.size()) selection[i]->MoveBackToDeck();
+  selection.clear();
+  for (const CardSave& record : Mesa) {
+    if (board.Deck.empty()) break;
+    Card* card = board.Deck.back();
+    card->SetCardPosition(CardPosition::Mesa);
+    card->transform().SetLocalPosition(record.Position);
+    card->transform().SetLocalEulerAngles(record.Rotation);
+    selection.push_back(card);
+  }
+  return true;
+}
+
+void CardBoardSave::RecreatePlayerPowerUps(CardBoard& board) {
+  const std::vector<CardSave> saved = TableHooks::Get().PlayerPowerUps();
+  for (const CardSave& record : saved) {
+    Card* card = board.AddCard(CardPosition::DeckPowerUps, record.CardType, record.CardNumber, record.CardNaipe,
+                               record.Flipped, record.Obstacle, false);
+    if (card) card->transform().SetPosition(board.DeckPowerUpsFreePosition());
+  }
+}
+
+void CardBoardSave::GetSaveData(const CardBoard& board) {
+  Background = board.Background;
+  CaptureInto(Deck, board.Deck);
+  CaptureInto(Mesa, board.Mesa);
+  CaptureInto(DeckVirado, board.DeckVirado);
+}
+
+void CardBoardSave::GetPresetData(const std::vector<Card*>& selection) { CaptureInto(Mesa, selection); }
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// A level scene on the test driver, with the card table's probes and
+// selectors, level files read from the test fixtures (or the shipped data)
+// and the table's own hooks.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/util/Random.h"
+#include "scenes/LevelScene.h"
+#include "support/TestDriver.h"
+#include "table/Card.h"
+#include "table/CardBoard.h"
+#include "table/TableHooks.h"
+
+namespace test {
+
+class TableTest : public ::testing::Test {
+ protected:
+  static constexpr int kNoSuchLevel = 950;
+
+  void SetUp() override {
+    game::TableHooks::Reset();
+    game::CardBoard::TestingFromEditor = false;
+    UseFixtures();
+    game::RegisterLevelProbes(driver.runner());
+    eng::Random::Seed(4242);
+  }
+  void TearDown() override {
+    game::TableHooks::Reset();
+    game::CardBoard::TestingFromEditor = false;
+    game::SetLevelSceneLevel(1);
+  }
+
+  void UseFixtures() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_TABLE_FIXTURES); }
+  void UseShippedData() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_SHIPPED_DATA); }
+
+  // Opens the level scene on `level` and runs its first frame (the deal).
+  void Open(int level) {
+    game::SetLevelSceneLevel(level);
+    ASSERT_TRUE(driver.Load(game::kLevelSceneName));
+    driver.RunFrames(1);
+    ASSERT_NE(game::CardBoard::instance, nullptr);
+  }
+  // Runs frames until the play clock reaches `seconds`.
+  void RunClockTo(float seconds) {
+    for (int i = 0; i < 100000 && board().PlayingTickCount < seconds; ++i) driver.RunFrames(1);
+  }
+  void NeverBlocked() {
+    game::TableHooks::Get().IsUiBlocked = [] { return false; };
+  }
+
+  game::CardBoard& board() { return *game::CardBoard::instance; }
+  game::Card* Add(game::CardPosition pile, int number, game::Naipe naipe = game::Naipe::Club,
+                  game::CardType type = game::CardType::Card, bool up = true, const std::string& obstacle = "") {
+    return board().AddCard(pile, type, number, naipe, up, obstacle, true);
+  }
+
+  TestDriver driver;
+};
+
+}  // namespace test
