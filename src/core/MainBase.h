@@ -1,0 +1,169 @@
+#pragma once
+// The generic half of the application root, the one object that lives for
+// the whole run: edition settings, save folder, language set-up, screen mode
+// and window size, fades to and from black, the input blocker with its
+// countdown, the build-information overlay and the continuous application
+// of the two volumes to the audio manager. Main adds what is this game's.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/BaseSaveData.h"
+#include "core/GameConfig.h"
+#include "core/GameScreen.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Analytics;
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class MainBase : public eng::Component {
+ public:
+  enum class Platform { Linux, Windows, MacOS };
+
+  // What the program hands the root before the first scene is built: its
+  // folders, the window, the analytics sink, the folder opener and the edition.
+  struct Services {
+    // Empty: the user's data folder (as eng::Paths resolves it).
+    std::filesystem::path saveFolder;
+    // Empty: the shipped data folder beside the program.
+    std::filesystem::path shareFolder;
+    std::shared_ptr<GameScreen> screen;
+    std::shared_ptr<eng::Analytics> analytics;
+    // Opens a folder in the system's file browser; none: the folder is only logged.
+    std::function<bool(const std::filesystem::path&)> openFolder;
+    // The system's language name; none: from LANG / LC_MESSAGES.
+    std::function<std::string()> systemLanguage;
+    GameConfig config = GameConfig::Desktop();
+    Platform platform = Platform::Linux;
+    // A debug build turns the developer keys on.
+    bool debugBuild = false;
+    // The level a --level start asked for; 0 when none.
+    int startLevel = 0;
+  };
+  // The services the next root takes when it wakes.
+  static Services& StartServices();
+  // Back to the program's defaults (a virtual screen, no analytics sink).
+  static void ResetStartServices();
+
+  static constexpr int kTargetFrameRate = 60;
+  static constexpr float kFadeInSeconds = 0.5f;
+  static constexpr float kFadeOutSeconds = 0.3f;
+  static constexpr float kWindowedShare = 0.8f;
+  static constexpr float kFrameTimeSmoothing = 0.1f;
+  static constexpr float kFastSpeed = 5.0f;
+  static constexpr float kSlowSpeed = 0.1f;
+  static constexpr const char* kFullScreenKey = "Screenmanager Is Fullscreen mode";
+
+  // Fields wired by the root's scene.
+  GameConfig Config;
+  eng::Ref<eng::Canvas> Canvas;
+  eng::Ref<eng::Image> BlackFront;
+  eng::Ref<eng::GameObject> BlockUI;
+  eng::Ref<eng::Text> BuildVersion;
+  eng::Ref<eng::Text> BuildFPS;
+  eng::Ref<eng::GameObject> GameCursor;
+  bool ShowBuildVersion = false;
+
+  // State.
+  std::string SaveFolder;
+  std::string BuildVersionText;
+  bool GameStarted = false;
+  bool LoadingFinished = false;
+  bool NeedChangeResolution = false;
+  eng::Vec2 RunningResolution;
+  float RunningTime = 0;
+  float BlockedUITickCount = 0;
+
+  // The active profile, or nullptr.
+  Player* player();
+  bool IsUiBlocked() const { return BlockedUITickCount > 0; }
+  bool isCheatEnabled() const { return Config.CheatMode; }
+  // The running edition's version and date as text (this build's when no root runs).
+  static std::string Version();
+  static std::string VersionDate();
+  static std::string VersionDateNoYear();
+  bool CanShowAds() const { return Config.CanShowAds(); }
+
+  // Raises the input block to t seconds; never lowers it.
+  void SetBlockedUITickCount(float t);
+  void FadeInBlack(std::function<void()> onComplete = {}, float alpha = 1);
+  void FadeOutBlack(std::function<void()> onComplete = {});
+  void SetFullScreen(bool fullScreen);
+  // The window sequence the macOS player needs after a change of mode.
+  void ChangeResolutionMac();
+  // Windowed: 80 % of the display, truncated; full screen: the display's size.
+  void ChangeGameRosolution();
+  void SetMusicVolume(float volume);
+  void SetSFXVolume(float volume);
+  // Hides the game's cursor object and shows the system cursor.
+  void SetCustomCursor(bool customCursor);
+  void ChangeFirstCursor();
+  // Replaces the texts from the edition's external file; false when the
+  // edition has none or the file could not be read or imported.
+  bool CheckExternalTranslation();
+  void ConfiguraGameLanguage();
+  std::string GetSaveFolder() const;
+  // The shipped, read-only data folder.
+  const std::filesystem::path& ShareFolder() const { return shareFolder_; }
+  GameScreen& Screen() const { return *screen_; }
+  // The smoothed frame time the overlay shows, in seconds.
+  float SmoothedFrameTime() const { return smoothedFrameTime_; }
+  // The build overlay's label text for a frame time.
+  static std::string FrameTimeText(float seconds);
+
+  virtual void Load() {}
+  virtual void Save() {}
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ protected:
+  // The settings of the save record; Main's record, a plain one here.
+  virtual BaseSaveData& GlobalSettings() { return settings_; }
+  // False for a second root, which destroys itself in its wake step.
+  bool IsTheRoot() const { return !duplicate_; }
+  // Runs before the rest of the wake step: false when this object is a second root.
+  virtual bool ClaimInstance();
+  virtual void ReleaseInstance() {}
+  virtual void CreateCommonDialogs() {}
+  virtual void StartAchievements() {}
+  virtual void CreateAdsHelper() {}
+  // The per-frame steps of the base: resolution, smoothing, speed keys, overlay keys.
+  void UpdateBase();
+  const Services& services() const { return services_; }
+
+ private:
+  void SetUpSaveFolder();
+  void SetUpBuildOverlay();
+  void StartAudio();
+  void LoadShippedTexts();
+  void ApplyVolumes();
+  void ToggleSpeed(float speed);
+  void ShowBuildOverlay(bool show);
+  // The build overlay goes in front of the black picture.
+  void OverlayToFront();
+
+  BaseSaveData settings_;
+  Services services_;
+  std::shared_ptr<GameScreen> screen_;
+  std::filesystem::path shareFolder_;
+  float smoothedFrameTime_ = 1.0f / kTargetFrameRate;
+  bool duplicate_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The save file's text: the root record as compact UTF-8 JSON, and reading it
+// back over a record with every value checked. A document with a value that
+// cannot be right (wrong type, NaN or infinite float, integer outside its
+// range, a string over 4 KiB, a list over 10,000 entries) is refused whole.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/SaveData.h"
+#include "engine/data/Json.h"
+
+namespace game {
+
+class SaveCodec {
+ public:
+  static constexpr std::size_t kMaxStringBytes = 4 * 1024;
+  static constexpr std::size_t kMaxListEntries = 10'000;
+
+  // The file's text; nothing (with the reason) when a value cannot be written.
+  static std::optional<std::string> Encode(const SaveData& data, std::string* error);
+  // Reads `text` over `target`: present keys replace fields, missing keys keep
+  // them, unknown keys are ignored. On failure `target` is left untouched.
+  static bool DecodeOver(std::string_view text, SaveData& target, std::string* error);
+  // The string and list limits over a whole document.
+  static bool CheckLimits(const eng::Json& document, std::string* error);
+};
+
+}  // namespace game
