@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ struct GoodCase {
   std::function<bool(const Options&)> check;
   const char* what;
 };
+
+// Cases print as their arguments, so a failing row names itself.
+void PrintArgs(const std::vector<std::string_view>& args, std::ostream* os) {
+  *os << '"';
+  for (size_t i = 0; i < args.size(); ++i) *os << (i ? " " : "") << args[i];
+  *os << '"';
+}
+void PrintTo(const GoodCase& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class OptionsAccepted : public ::testing::TestWithParam<GoodCase> {};
 
@@ -50,6 +59,8 @@ struct BadCase {
   std::vector<std::string_view> args;
   const char* message;  // part of the error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class OptionsRejected : public ::testing::TestWithParam<BadCase> {};
 

@@ -1,12 +1,11 @@
 #include "engine/render/WorldText.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Utf8.h"
 
 namespace eng {
 
 void WorldText::Changed(bool reparse) {
-  if (reparse) parsed_ = false;
+  if (reparse) parsed_.Invalidate();
   laidOut_ = false;
   ++version_;
   if (hasGameObject()) engine().RequestRedraw();
@@ -74,20 +73,9 @@ void WorldText::SetMaxVisibleCharacters(int count) {
   Changed();
 }
 
-const std::vector<RichRun>& WorldText::runs() const {
-  if (!parsed_) {
-    RichText::Parse(text_, runs_, richText_);
-    characterCount_ = 0;
-    for (const RichRun& r : runs_) characterCount_ += static_cast<int>(utf8::Count(r.text));
-    parsed_ = true;
-  }
-  return runs_;
-}
+const std::vector<RichRun>& WorldText::runs() const { return parsed_.Runs(text_, richText_); }
 
-int WorldText::characterCount() const {
-  runs();
-  return characterCount_;
-}
+int WorldText::characterCount() const { return parsed_.CharacterCount(text_, richText_); }
 
 const TextLayout& WorldText::Layout(const FontMetrics& metrics) {
   if (laidOut_ && layoutMetrics_ == &metrics && layoutMetricsVersion_ == metrics.version()) return layout_;

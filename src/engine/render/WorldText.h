@@ -65,9 +65,7 @@ class WorldText : public Component {
   int maxVisibleCharacters_ = -1;
   uint64_t version_ = 0;
 
-  mutable std::vector<RichRun> runs_;
-  mutable bool parsed_ = false;
-  mutable int characterCount_ = 0;
+  ParsedRichText parsed_;
   TextLayout layout_;
   bool laidOut_ = false;
   const FontMetrics* layoutMetrics_ = nullptr;

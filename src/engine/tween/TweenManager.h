@@ -144,6 +144,7 @@ class TweenManager {
   void ReadValue(TweenSlot& s, float* out);
   void WriteValue(TweenSlot& s, const float* in);
   bool Running(std::uint32_t index, std::uint32_t root) const;
+  void FireStepCallbacks(std::uint32_t index, std::uint32_t root, Mode mode, int finishedLoops);
 
   void CompleteSlot(std::uint32_t index);
   void KillSlot(std::uint32_t index, bool complete);

@@ -178,6 +178,33 @@ void TweenManager::Advance(std::uint32_t index, double dt) {
   if (s.state == SlotState::Active && s.Finite() && s.position >= s.FullDuration()) EndSlot(index, false);
 }
 
+// After a move: OnUpdate, OnStepComplete per finished loop, then OnComplete
+// once at the end. Any callback may kill the tween; the rest are then skipped.
+void TweenManager::FireStepCallbacks(std::uint32_t index, std::uint32_t root, Mode mode, int finishedLoops) {
+  TweenSlot& s = slots_[index];
+  const bool atEnd = s.Finite() && s.position >= s.FullDuration();
+  if (mode == Mode::Silent) {
+    s.completeFired = atEnd;
+    return;
+  }
+  if (s.onUpdate) {
+    s.onUpdate();
+    if (!Running(index, root)) return;
+  }
+  if (mode == Mode::Normal) {
+    for (int i = 0; i < finishedLoops && s.onStepComplete; ++i) {
+      s.onStepComplete();
+      if (!Running(index, root)) return;
+    }
+  }
+  if (!atEnd) {
+    s.completeFired = false;
+  } else if (!s.completeFired) {
+    s.completeFired = true;
+    if (s.onComplete) s.onComplete();
+  }
+}
+
 void TweenManager::MoveTo(std::uint32_t index, double to, std::uint32_t root, Mode mode) {
   if (slots_[index].kind == TweenKind::Sequence) SequenceTo(index, to, root, mode);
   else TweenerTo(index, to, root, mode);
@@ -200,27 +227,7 @@ void TweenManager::TweenerTo(std::uint32_t index, double to, std::uint32_t root,
     s.completedLoops = done;
   }
   ApplyValue(s);
-  const bool atEnd = s.Finite() && s.position >= s.FullDuration();
-  if (mode == Mode::Silent) {
-    s.completeFired = atEnd;
-    return;
-  }
-  if (s.onUpdate) {
-    s.onUpdate();
-    if (!Running(index, root)) return;
-  }
-  if (mode == Mode::Normal) {
-    for (int i = 0; i < newLoops && s.onStepComplete; ++i) {
-      s.onStepComplete();
-      if (!Running(index, root)) return;
-    }
-  }
-  if (!atEnd) {
-    s.completeFired = false;
-  } else if (!s.completeFired) {
-    s.completeFired = true;
-    if (s.onComplete) s.onComplete();
-  }
+  FireStepCallbacks(index, root, mode, newLoops);
 }
 
 void TweenManager::SequenceTo(std::uint32_t index, double to, std::uint32_t root, Mode mode) {
@@ -294,27 +301,7 @@ void TweenManager::SequenceTo(std::uint32_t index, double to, std::uint32_t root
     }
     s.position = to;
   }
-  const bool atEnd = s.Finite() && s.position >= s.FullDuration();
-  if (mode == Mode::Silent) {
-    s.completeFired = atEnd;
-    return;
-  }
-  if (s.onUpdate) {
-    s.onUpdate();
-    if (!Running(index, root)) return;
-  }
-  if (mode == Mode::Normal) {
-    for (int i = 0; i < finished && s.onStepComplete; ++i) {
-      s.onStepComplete();
-      if (!Running(index, root)) return;
-    }
-  }
-  if (!atEnd) {
-    s.completeFired = false;
-  } else if (!s.completeFired) {
-    s.completeFired = true;
-    if (s.onComplete) s.onComplete();
-  }
+  FireStepCallbacks(index, root, mode, finished);
 }
 
 void TweenManager::RenderSequence(std::uint32_t index, double from, double to, bool fresh, std::uint32_t root,

@@ -218,4 +218,19 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
   return false;
 }
 
+const std::vector<RichRun>& ParsedRichText::Runs(std::string_view text, bool rich) const {
+  if (!parsed_) {
+    RichText::Parse(text, runs_, rich);
+    characterCount_ = 0;
+    for (const RichRun& r : runs_) characterCount_ += static_cast<int>(utf8::Count(r.text));
+    parsed_ = true;
+  }
+  return runs_;
+}
+
+int ParsedRichText::CharacterCount(std::string_view text, bool rich) const {
+  Runs(text, rich);
+  return characterCount_;
+}
+
 }  // namespace eng

@@ -37,4 +37,18 @@ class RichText {
   static bool ParseColor(std::string_view value, Color& out);
 };
 
+// A label's parsed runs, kept until its text or rich flag changes.
+class ParsedRichText {
+ public:
+  void Invalidate() { parsed_ = false; }
+  const std::vector<RichRun>& Runs(std::string_view text, bool rich) const;
+  // Characters shown, tags not counted.
+  int CharacterCount(std::string_view text, bool rich) const;
+
+ private:
+  mutable std::vector<RichRun> runs_;
+  mutable bool parsed_ = false;
+  mutable int characterCount_ = 0;
+};
+
 }  // namespace eng

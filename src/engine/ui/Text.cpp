@@ -2,7 +2,6 @@
 
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
 
 namespace eng {
 
@@ -14,7 +13,7 @@ void Text::Changed() {
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  parsed_ = false;
+  parsed_.Invalidate();
   Changed();
 }
 
@@ -63,7 +62,7 @@ void Text::SetVerticalOverflow(VerticalOverflow o) {
 void Text::SetRichText(bool rich) {
   if (rich == richText_) return;
   richText_ = rich;
-  parsed_ = false;
+  parsed_.Invalidate();
   Changed();
 }
 
@@ -92,20 +91,9 @@ void Text::SetMaxVisibleCharacters(int count) {
   Changed();
 }
 
-const std::vector<RichRun>& Text::runs() const {
-  if (!parsed_) {
-    RichText::Parse(text_, runs_, richText_);
-    characterCount_ = 0;
-    for (const RichRun& r : runs_) characterCount_ += static_cast<int>(utf8::Count(r.text));
-    parsed_ = true;
-  }
-  return runs_;
-}
+const std::vector<RichRun>& Text::runs() const { return parsed_.Runs(text_, richText_); }
 
-int Text::characterCount() const {
-  runs();
-  return characterCount_;
-}
+int Text::characterCount() const { return parsed_.CharacterCount(text_, richText_); }
 
 TextSettings Text::settings() const {
   TextSettings s;

@@ -75,9 +75,7 @@ class Text : public Graphic {
   float autoSizeMax_ = 40;
   int maxVisibleCharacters_ = -1;
 
-  mutable std::vector<RichRun> runs_;
-  mutable bool parsed_ = false;
-  mutable int characterCount_ = 0;
+  ParsedRichText parsed_;
   TextLayout layout_;
   bool laidOut_ = false;
   const FontMetrics* layoutMetrics_ = nullptr;
