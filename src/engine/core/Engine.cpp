@@ -99,7 +99,7 @@ void Engine::Destroy(GameObject* object, float delay) {
   }
   object->destroying_ = true;
   destroyQueue_.push_back(object);
-  if (!inFrame_) ProcessDestroys();
+  if (CanDestroyNow()) ProcessDestroys();
 }
 
 void Engine::Destroy(Component* component) {
@@ -107,7 +107,7 @@ void Engine::Destroy(Component* component) {
   // A component alone goes at once outside a frame, else at its end.
   if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) == componentDestroyQueue_.end())
     componentDestroyQueue_.push_back(component);
-  if (!inFrame_) ProcessDestroys();
+  if (CanDestroyNow()) ProcessDestroys();
 }
 
 GameObject* Engine::Find(std::string_view path) const {
@@ -151,14 +151,21 @@ void Engine::EndBuild() {
   // Every object of the build wakes (and is enabled) before anything starts.
   for (Component* c : list)
     if (!c->destroyed_ && c->gameObject_->activeInHierarchy()) Wake(c);
+  if (CanDestroyNow() && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) ProcessDestroys();
 }
 
 void Engine::Wake(Component* c) {
   if (c->awoken_ || c->destroyed_) return;
   c->awoken_ = true;
+  // An object destroyed from its own Awake or OnEnable goes once they return.
+  ++wakeDepth_;
   c->Awake();
   if (c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) EnableComponent(c);
+  --wakeDepth_;
+  if (CanDestroyNow() && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) ProcessDestroys();
 }
+
+bool Engine::CanDestroyNow() const { return !inFrame_ && buildDepth_ == 0 && wakeDepth_ == 0; }
 
 void Engine::EnableComponent(Component* c) {
   if (c->enabledCalled_ || !c->awoken_) return;

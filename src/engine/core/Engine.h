@@ -133,6 +133,8 @@ class Engine {
   void Wake(Component* c);
   // Wakes now, or when the open build scope closes.
   void WakeOrQueue(Component* c);
+  // Outside frames, builds and wake-ups a destroy happens at once.
+  bool CanDestroyNow() const;
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void StartPending();
@@ -168,6 +170,7 @@ class Engine {
   std::vector<Component*> toWake_;
   std::vector<Component*> toStart_;
   int buildDepth_ = 0;
+  int wakeDepth_ = 0;
   bool inFrame_ = false;
   bool redraw_ = true;
   bool quitRequested_ = false;

@@ -170,4 +170,24 @@ TEST(Lifecycle, DelayedDestroyAndLoneComponentDestroy) {
   EXPECT_FALSE(ref);
 }
 
+// Destroys its own object as it wakes, as a second copy of a singleton does.
+class SelfDestroying : public eng::Component {
+ public:
+  void Awake() override { engine().Destroy(&gameObject()); }
+  void OnEnable() override { enabledAfterDestroy = true; }
+  bool enabledAfterDestroy = false;
+};
+
+TEST(Lifecycle, DestroyFromAwakeOutsideAFrameWaitsForTheWakeToReturn) {
+  EngineWithScene w;
+  auto* g = w.Create("second");
+  eng::Ref<eng::GameObject> ref(g);
+  g->AddComponent<SelfDestroying>();
+  EXPECT_FALSE(ref);
+  // Inside a scene build the same waits for the build to close.
+  w.engine.scenes().Register("twice", [](eng::Scene& s) { s.CreateObject("x")->AddComponent<SelfDestroying>(); });
+  w.engine.scenes().LoadScene("twice");
+  EXPECT_EQ(w.engine.Find("x"), nullptr);
+}
+
 }  // namespace
