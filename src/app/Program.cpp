@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/HeadlessPlatform.h"
+#include "core/GameConfig.h"
+#include "core/MainBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Paths.h"
@@ -13,6 +15,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/util/Random.h"
 #include "table/CardBoard.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/Prefabs.h"
 #include "scenes/Scenes.h"
@@ -45,6 +48,28 @@ bool TakeScreenshot(Platform& platform, const std::string& file) {
   return false;
 }
 
+// Hands the root what the command line chose: folders, edition, cheats, level.
+bool SetUpRoot(const Options& options, const eng::Paths& paths) {
+  game::MainBase::Services& services = game::MainBase::StartServices();
+  services.saveFolder = paths.SaveFolder();
+  services.shareFolder = paths.ShareFolder();
+#ifndef NDEBUG
+  services.debugBuild = true;
+#endif
+  if (!options.edition.empty()) {
+    const auto edition = game::PublisherFromName(options.edition);
+    if (!edition) {
+      std::cerr << "marigold: unknown edition '" << options.edition << "'; the editions are: "
+                << game::PublisherNames() << '\n';
+      return false;
+    }
+    services.config.Publisher = *edition;
+  }
+  if (options.cheats) services.config.CheatMode = true;
+  if (options.level) services.startLevel = *options.level;
+  return true;
+}
+
 }  // namespace
 
 int RunProgram(const Options& options) {
@@ -54,6 +79,7 @@ int RunProgram(const Options& options) {
     return 1;
   }
   if (options.seed) eng::Random::Seed(*options.seed);
+  if (!SetUpRoot(options, paths)) return 2;
 
   eng::Engine engine;
   engine.prefs().Load(paths.SettingsFile());

@@ -63,6 +63,7 @@ class MainBase : public eng::Component {
   static constexpr float kFrameTimeSmoothing = 0.1f;
   static constexpr float kFastSpeed = 5.0f;
   static constexpr float kSlowSpeed = 0.1f;
+  static constexpr float kDuplicateLingerSeconds = 1e-6f;
   static constexpr const char* kFullScreenKey = "Screenmanager Is Fullscreen mode";
 
   // Fields wired by the root's scene.
@@ -131,6 +132,7 @@ class MainBase : public eng::Component {
   void FixedUpdate() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  protected:
   // The settings of the save record; Main's record, a plain one here.
@@ -143,6 +145,8 @@ class MainBase : public eng::Component {
   virtual void CreateCommonDialogs() {}
   virtual void StartAchievements() {}
   virtual void CreateAdsHelper() {}
+  // The end of the wake step of the one root (never run by a second root).
+  virtual void OnWake() {}
   // The per-frame steps of the base: resolution, smoothing, speed keys, overlay keys.
   void UpdateBase();
   const Services& services() const { return services_; }
@@ -151,6 +155,7 @@ class MainBase : public eng::Component {
   void SetUpSaveFolder();
   void SetUpBuildOverlay();
   void StartAudio();
+  void AnalyticsEvent();
   void LoadShippedTexts();
   void ApplyVolumes();
   void ToggleSpeed(float speed);
@@ -164,6 +169,8 @@ class MainBase : public eng::Component {
   std::filesystem::path shareFolder_;
   float smoothedFrameTime_ = 1.0f / kTargetFrameRate;
   bool duplicate_ = false;
+  // The live root, which the static version queries read.
+  static MainBase* root_;
 };
 
 }  // namespace game

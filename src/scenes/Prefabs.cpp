@@ -4,6 +4,7 @@
 #include "scenes/DemoController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/RootScene.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterPrefabs(eng::PrefabRegistry& prefabs) {
     return BuildDemoBox(scene, parent, "demoBox", {}, eng::Color::Hex(0x7a9e7e));
   });
   RegisterLevelPrefabs(prefabs);
+  RegisterRootPrefabs(prefabs);
 }
 
 }  // namespace game

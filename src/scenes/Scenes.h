@@ -8,7 +8,7 @@ class SceneManager;
 namespace game {
 
 // The scene the program starts in when no other is asked for.
-inline constexpr const char* kStartScene = "demo";
+inline constexpr const char* kStartScene = "start";
 
 void RegisterScenes(eng::SceneManager& scenes);
 

@@ -1,0 +1,146 @@
+#include "scenes/RootScene.h"
+
+#include "core/Main.h"
+#include "core/MusicSfx.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFont = "OpenSans-Regular";
+constexpr float kOverlayFontSize = 16;
+constexpr float kMenuFontSize = 40;
+// The root's canvas draws over every scene's canvas.
+constexpr int kRootCanvasOrder = 100;
+constexpr eng::Vec2 kOverlayPosition{10, -10};  // from the top-left corner
+constexpr eng::Vec2 kOverlaySize{900, 80};
+constexpr eng::Vec2 kVersionSize{900, 50};
+constexpr eng::Vec2 kFpsPosition{0, -52};
+constexpr eng::Vec2 kFpsSize{300, 24};
+constexpr eng::Color kPanelColor{0.08f, 0.06f, 0.1f, 0.92f};
+constexpr eng::Color kOverlayColor{0, 0, 0, 0.45f};
+constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
+constexpr float kFirstAchievementCheck = 2.0f;
+
+// Hands the first scene over to the main menu once the root has started.
+class StartSceneLoader : public eng::Component {
+ public:
+  void Start() override { engine().scenes().LoadScene(kMainMenuSceneName); }
+};
+
+eng::GameObject* Panel(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Color color,
+                       bool active) {
+  eng::GameObject* panel = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*panel).SetStretch();
+  panel->AddComponent<eng::Image>()->SetColor(color);
+  panel->SetActive(active);
+  return panel;
+}
+
+eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size,
+                 float fontSize) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed({0, 1}, at, size);
+  auto* text = g->AddComponent<eng::Text>();
+  text->SetFont(kFont);
+  text->SetFontSize(fontSize);
+  text->SetColor(eng::Color::White());
+  text->raycastTarget = false;
+  return text;
+}
+
+// A common dialog with nothing in it yet: a full-screen panel that catches
+// the pointer, faded through its group.
+eng::GameObject* BuildEmptyDialog(eng::Scene& scene, eng::Transform* parent, const char* name) {
+  eng::GameObject* dialog = scene.CreateObject(name, parent);
+  eng::RectTransform::Of(*dialog).SetStretch();
+  dialog->AddComponent<eng::Image>()->SetColor(kPanelColor);
+  dialog->AddComponent<eng::CanvasGroup>();
+  return dialog;
+}
+
+}  // namespace
+
+void BuildRootScene(eng::Scene& scene) {
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Black();
+
+  eng::GameObject* rootObject = scene.CreateObject("Main");
+  auto* root = rootObject->AddComponent<Main>();
+  root->TimeToCheckAchievements = kFirstAchievementCheck;
+
+  eng::GameObject* canvasObject = scene.CreateObject("Canvas", &rootObject->transform());
+  auto* canvas = canvasObject->AddComponent<eng::Canvas>();
+  canvas->sortingOrder = kRootCanvasOrder;
+  root->Canvas = canvas;
+  eng::Transform& layer = canvasObject->transform();
+
+  root->Loading = Panel(scene, layer, "Loading", kBackground, false);
+  root->formAchievements = Panel(scene, layer, "formAchievements", kPanelColor, false);
+  root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", kPanelColor, false);
+  root->BlockUI = Panel(scene, layer, "BlockUI", {0, 0, 0, 0}, false);
+  eng::GameObject* black = Panel(scene, layer, "BlackFront", eng::Color::Black(), false);
+  black->GetComponent<eng::Image>()->raycastTarget = false;
+  root->BlackFront = black->GetComponent<eng::Image>();
+
+  eng::GameObject* overlay = scene.CreateObject("BuildOverlay", &layer);
+  eng::RectTransform::Of(*overlay).SetFixed({0, 1}, kOverlayPosition, kOverlaySize);
+  auto* overlayImage = overlay->AddComponent<eng::Image>();
+  overlayImage->SetColor(kOverlayColor);
+  overlayImage->raycastTarget = false;
+  root->BuildVersion = Label(scene, overlay->transform(), "BuildVersion", {0, 0}, kVersionSize, kOverlayFontSize);
+  root->BuildFPS = Label(scene, overlay->transform(), "BuildFPS", kFpsPosition, kFpsSize, kOverlayFontSize);
+  overlay->SetActive(false);
+
+  eng::GameObject* cursor = scene.CreateObject("GameCursor", &rootObject->transform());
+  cursor->SetActive(false);
+  root->GameCursor = cursor;
+
+  scene.CreateObject("StartScreen")->AddComponent<StartSceneLoader>();
+}
+
+void BuildMusicSfxScene(eng::Scene& scene) { scene.CreateObject("MusicSfx")->AddComponent<MusicSfx>(); }
+
+void BuildMainMenuScene(eng::Scene& scene) {
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = kBackground;
+  eng::GameObject* canvas = scene.CreateObject("MainMenu");
+  canvas->AddComponent<eng::Canvas>();
+  eng::Text* title = Label(scene, canvas->transform(), "labelTitle", {0, 0}, {0, 0}, kMenuFontSize);
+  eng::RectTransform::Of(title->gameObject()).SetStretch();
+  title->SetAlignment(eng::TextAnchor::MiddleCenter);
+  title->SetText("Marigold Solitaire");
+}
+
+void RegisterRootScenes(eng::SceneManager& scenes) {
+  scenes.Register(kRootSceneName, BuildRootScene);
+  scenes.Register(MusicSfx::kSceneName, BuildMusicSfxScene);
+  scenes.Register(kMainMenuSceneName, BuildMainMenuScene);
+}
+
+void RegisterRootPrefabs(eng::PrefabRegistry& prefabs) {
+  prefabs.Register(Main::kFormOptions, [](eng::Scene& scene, eng::Transform* parent) {
+    return BuildEmptyDialog(scene, parent, "formOptions");
+  });
+  prefabs.Register(Main::kFormQuitGame, [](eng::Scene& scene, eng::Transform* parent) {
+    return BuildEmptyDialog(scene, parent, "formQuitGame");
+  });
+  prefabs.Register(Main::kFormExtras, [](eng::Scene& scene, eng::Transform* parent) {
+    return BuildEmptyDialog(scene, parent, "formExtras");
+  });
+}
+
+}  // namespace game
