@@ -59,7 +59,7 @@ TEST_F(MainTest, StartsUpInOrderAndHandsOverToTheMenu) {
   }
   EXPECT_NE(MusicSfx::instance, nullptr);
   driver.RunFrames(1);
-  EXPECT_EQ(driver.Probe("scene"), "mainmenu");
+  EXPECT_EQ(driver.Probe("scene"), "preloading") << "the desktop start goes on to the preloading screen";
   EXPECT_EQ(Main::main, &root);
 }
 

@@ -1,0 +1,160 @@
+#include "scenes/StartScenes.h"
+
+#include "core/Main.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/LoadingScene.h"
+#include "ui/Dialog.h"
+#include "ui/LoadingScreen.h"
+#include "ui/Logo.h"
+#include "ui/PreLoading.h"
+#include "ui/PublisherSplash.h"
+#include "ui/Splash.h"
+#include "ui/SpriteFadeInOut.h"
+
+namespace game {
+namespace {
+
+constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
+constexpr eng::Color kMarigold{0.98f, 0.66f, 0.18f, 1};
+constexpr eng::Color kBackdrop{0, 0, 0, 0.7f};
+constexpr eng::Vec2 kDialogSize{760, 460};
+constexpr eng::Vec2 kBarSize{495, 68};
+constexpr float kBarY = -200;
+constexpr float kLabelY = -120;
+constexpr float kTitleFontSize = 48;
+constexpr float kBodyFontSize = 26;
+
+eng::Transform& Screen(eng::Scene& scene, const char* name, eng::Color background) {
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = background;
+  eng::GameObject* canvas = scene.CreateObject(name);
+  canvas->AddComponent<eng::Canvas>();
+  return canvas->transform();
+}
+
+eng::Text* AddText(eng::Scene& scene, eng::Transform& parent, const char* name, const char* font, float size,
+                   eng::Vec2 at, eng::Vec2 box) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, box);
+  auto* text = g->AddComponent<eng::Text>();
+  text->SetFont(font);
+  text->SetFontSize(size);
+  text->SetColor(kMarigold);
+  text->SetAlignment(eng::TextAnchor::MiddleCenter);
+  text->raycastTarget = false;
+  return text;
+}
+
+// A hidden dialog in the game's look: a dark backdrop over the screen and a
+// framed panel with a title in the display face.
+Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name, const char* title,
+                    const char* body) {
+  eng::GameObject* root = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*root).SetStretch();
+  root->AddComponent<eng::CanvasGroup>();
+  auto* dialog = root->AddComponent<Dialog>();
+  eng::GameObject* black = scene.CreateObject("Black", &root->transform());
+  eng::RectTransform::Of(*black).SetStretch();
+  dialog->Black = black->AddComponent<eng::Image>();
+  dialog->Black->SetColor(kBackdrop);
+  eng::GameObject* panel = scene.CreateObject("Panel", &root->transform());
+  eng::RectTransform::Of(*panel).SetFixed({0.5f, 0.5f}, {0, 0}, kDialogSize);
+  auto* frame = panel->AddComponent<eng::Image>();
+  frame->SetSprite("HudAtlas/panel");
+  frame->SetType(eng::Image::Type::Sliced);
+  AddText(scene, panel->transform(), "labelTitle", kDisplayFont, kTitleFontSize, {0, 160}, {680, 80})->SetText(title);
+  eng::Text* text = AddText(scene, panel->transform(), "labelText", "OpenSans-Regular", kBodyFontSize, {0, -20},
+                            {660, 260});
+  text->SetColor(eng::Color::White());
+  text->SetText(body);
+  root->SetActive(false);
+  return dialog;
+}
+
+}  // namespace
+
+bool ShowsPublisherSplash(Publisher publisher) {
+  return publisher == Publisher::PortalE || publisher == Publisher::PortalF || publisher == Publisher::PortalJ;
+}
+
+std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem::path& shareFolder) {
+  std::error_code ec;
+  if (ShowsPublisherSplash(config.Publisher) && std::filesystem::is_regular_file(shareFolder / "splash1.jpg", ec))
+    return PublisherSplash::kSceneName;
+  return Splash::kSceneName;
+}
+
+void BuildPreLoadingScene(eng::Scene& scene) {
+  eng::Transform& layer = Screen(scene, "PreLoading", kBackground);
+  eng::GameObject* screen = scene.CreateObject("PreLoadingScreen", &layer);
+  eng::RectTransform::Of(*screen).SetStretch();
+  auto* pre = screen->AddComponent<PreLoading>();
+  pre->CanvasGroup = screen->AddComponent<eng::CanvasGroup>();
+  pre->Logo = BuildLogo(scene, screen->transform(), 110);
+  pre->label = AddText(scene, screen->transform(), "label", kDisplayFont, 44, {0, kLabelY}, {600, 60});
+  eng::GameObject* bar = scene.CreateObject("Bar", &screen->transform());
+  eng::RectTransform::Of(*bar).SetFixed({0.5f, 0.5f}, {0, kBarY}, kBarSize);
+  auto* back = bar->AddComponent<eng::Image>();
+  back->SetSprite("HudAtlas/bar_bg");
+  back->SetType(eng::Image::Type::Sliced);
+  eng::GameObject* fill = scene.CreateObject("FillBar", &bar->transform());
+  eng::RectTransform& fillRect = eng::RectTransform::Of(*fill);
+  fillRect.SetFixed({0, 0.5f}, {6, 0}, {LoadingScreen::kBarMinWidth, LoadingScreen::kBarHeight});
+  auto* fillImage = fill->AddComponent<eng::Image>();
+  fillImage->SetSprite("HudAtlas/bar_fill");
+  fillImage->SetType(eng::Image::Type::Sliced);
+  pre->FillBar = &fillRect;
+  pre->formTermsPrivacy =
+      BuildDialog(scene, layer, "formTermsPrivacy", "Terms and Privacy",
+                  "Please read and accept our Terms of Use and Privacy Policy to play.");
+  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "Tracking",
+                                     "Allow the game to use your device's advertising identifier?");
+  if (Main::main) pre->NextScene = SceneAfterPreLoading(Main::main->Config, Main::main->ShareFolder());
+}
+
+void BuildSplashScene(eng::Scene& scene) {
+  eng::Transform& layer = Screen(scene, "Splash", eng::Color::Black());
+  eng::GameObject* g = scene.CreateObject("SplashScreen", &layer);
+  eng::RectTransform::Of(*g).SetStretch();
+  auto* splash = g->AddComponent<Splash>();
+  eng::GameObject* logo = scene.CreateObject("Logo", &g->transform());
+  eng::RectTransform::Of(*logo).SetFixed({0.5f, 0.5f}, {0, 0}, {640, 360});
+  splash->Logo = logo->AddComponent<eng::Image>();
+  splash->Logo->SetSprite("HudAtlas/logo");
+  splash->Logo->SetPreserveAspect(true);
+}
+
+void BuildPublisherSplashScene(eng::Scene& scene) {
+  eng::Transform& layer = Screen(scene, "PublisherSplash", eng::Color::Black());
+  eng::GameObject* g = scene.CreateObject("PublisherSplashScreen", &layer);
+  eng::RectTransform::Of(*g).SetStretch();
+  auto* splash = g->AddComponent<PublisherSplash>();
+  eng::GameObject* picture = scene.CreateObject("SplashSprites", &g->transform());
+  eng::RectTransform::Of(*picture).SetStretch();
+  splash->SplashSprites = picture->AddComponent<eng::Image>();
+  splash->SplashSprites->SetPreserveAspect(true);
+  eng::GameObject* black = scene.CreateObject("Black", &g->transform());
+  eng::RectTransform::Of(*black).SetStretch();
+  black->AddComponent<eng::Image>()->SetColor(eng::Color::Black());
+  splash->Black = black->AddComponent<SpriteFadeInOut>();
+  black->SetActive(false);
+}
+
+void RegisterStartScenes(eng::SceneManager& scenes) {
+  scenes.Register(PreLoading::kSceneName, BuildPreLoadingScene);
+  scenes.Register(Splash::kSceneName, BuildSplashScene);
+  scenes.Register(PublisherSplash::kSceneName, BuildPublisherSplashScene);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The start screens: the preloading screen with its consent dialogs, the
+// publisher's picture splash and the logo splash, and which of them an
+// edition shows.
+
+#include <filesystem>
+#include <string>
+
+#include "core/GameConfig.h"
+
+namespace eng {
+class Scene;
+class SceneManager;
+}  // namespace eng
+
+namespace game {
+
+// Publisher editions show the publisher's pictures before the logo.
+bool ShowsPublisherSplash(Publisher publisher);
+// The screen after the preloading screen: the publisher splash when the
+// edition shows one and its first picture is shipped, else the logo splash.
+std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem::path& shareFolder);
+
+void BuildPreLoadingScene(eng::Scene& scene);
+void BuildSplashScene(eng::Scene& scene);
+void BuildPublisherSplashScene(eng::Scene& scene);
+void RegisterStartScenes(eng::SceneManager& scenes);
+
+}  // namespace game

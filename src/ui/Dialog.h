@@ -1,0 +1,41 @@
+#pragma once
+// The component on the root object of every modal window: its dimming
+// backdrops, the buttons the back and confirm keys press while it is on top,
+// the control focused when it shows, and the callback run once it has shown.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "ui/ShowDialogEffect.h"
+
+namespace eng {
+class Button;
+class Image;
+class Selectable;
+}  // namespace eng
+
+namespace game {
+
+class Dialog : public eng::Component {
+ public:
+  static constexpr float kBlackAlpha = 0.7f;
+
+  eng::Ref<eng::Image> Black;
+  eng::Ref<eng::Image> Black2;
+  float BlackAlpha = kBlackAlpha;
+  eng::Ref<eng::Button> EscapeButton;
+  eng::Ref<eng::Button> OkButton;
+  eng::Ref<eng::Selectable> FocusOnShow;
+  ShowDialogEffect ShowEffect = ShowDialogEffect::Fade;
+  std::function<void()> OnShow;
+
+  // Closes this dialog with its animation (what close buttons are wired to).
+  void CloseDialog();
+
+  void Awake() override;
+  // A destroyed dialog leaves the list, so it never counts as open.
+  void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "ui/PreLoading.h"
+
+#include "core/Main.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TweenShortcuts.h"
+#include "engine/util/Localization.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogs.h"
+#include "ui/Loading.h"
+#include "ui/LoadingScreen.h"
+#include "ui/Logo.h"
+
+namespace game {
+
+namespace {
+constexpr float kFadeInSeconds = 1;
+constexpr float kFadeOutSeconds = 0.5f;
+constexpr float kEndWait = 0.5f;
+
+bool Showing(const eng::Ref<Dialog>& dialog) { return dialog && dialog->gameObject().activeSelf(); }
+
+std::string SystemLanguage() {
+  const auto& ask = MainBase::StartServices().systemLanguage;
+  return ask ? ask() : std::string("English");
+}
+}  // namespace
+
+void PreLoading::Start() {
+  Dialogs::ConnectKeys();
+  if (Main::main) Config = Main::main->Config;
+  StartRoutine(Run());
+}
+
+eng::Routine PreLoading::Run() {
+  eng::Engine& eng = engine();
+  if (CanvasGroup) {
+    CanvasGroup->SetAlpha(0);
+    eng::DOFade(*CanvasGroup, 1, kFadeInSeconds);
+  }
+  LoadingText = eng.localization().GetTranslation("loading");
+  if (label) label->SetText("");
+
+  eng::Prefs& prefs = eng.prefs();
+  // The stored settings serve until the root has read the save; once it has,
+  // the save's own volumes and language stand.
+  if (!Main::main) {
+    eng.audio().SetSfxVolume(prefs.GetFloat("SfxVolume", kDefaultVolume));
+    eng.audio().SetMusicVolume(prefs.GetFloat("MusicVolume", kDefaultVolume));
+    eng.localization().SetCurrentLanguage(prefs.GetString("Language", SystemLanguage()));
+  }
+
+  const eng::Ref<Dialog> tracking = formAppTracking;
+  eng::WaitAwaiter trackingClosed = eng::WaitWhile([tracking] { return Showing(tracking); });
+  co_await trackingClosed;
+
+  if (Config.CanRate() && prefs.GetInt(kTermsKey, 0) == 0 && formTermsPrivacy) {
+    Dialogs::ShowDialog(*formTermsPrivacy);
+    const eng::Ref<Dialog> terms = formTermsPrivacy;
+    eng::WaitAwaiter termsClosed = eng::WaitWhile([terms] { return Showing(terms); });
+    co_await termsClosed;
+  }
+
+  async = eng.scenes().LoadSceneAsync(NextScene);
+  if (async) async->allowSceneActivation = false;
+  if (label) label->SetText(Loading::LoadingLabel(LoadingText));
+  // Built as named values: temporaries inside a co_await expression are not
+  // safe with every compiler.
+  const eng::Ref<PreLoading> self(this);
+  std::function<float()> progress = [self] { return self && self->async ? self->async->progress : 1.0f; };
+  std::function<eng::RectTransform*()> bar = [self] { return self ? self->FillBar.get() : nullptr; };
+  std::function<void()> hide = [self] {
+    if (self && self->Logo) self->Logo->HideCards();
+  };
+  eng::Routine fill = LoadingScreen::FillBar(std::move(progress), std::move(bar), std::move(hide));
+  co_await std::move(fill);
+
+  co_await eng::Wait(kEndWait);
+  if (async) async->allowSceneActivation = true;
+  if (CanvasGroup) eng::DOFade(*CanvasGroup, 0, kFadeOutSeconds);
+  co_await eng::Wait(kFadeOutSeconds);
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "ui/ReturnEscapeEvent.h"
+
+#include <algorithm>
+
+#include "core/Main.h"
+#include "engine/core/Object.h"
+#include "ui/Dialogs.h"
+
+namespace game {
+
+bool ReturnEscapeEvent::EscapePressed = false;
+bool ReturnEscapeEvent::OkPressed = false;
+std::vector<ReturnEscapeEvent*> ReturnEscapeEvent::ReturnEscapeEventList;
+
+void ReturnEscapeEvent::OnEnable() {
+  Dialogs::ConnectKeys();
+  if (std::find(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end(), this) == ReturnEscapeEventList.end())
+    ReturnEscapeEventList.push_back(this);
+}
+
+void ReturnEscapeEvent::OnDisable() { std::erase(ReturnEscapeEventList, this); }
+
+void ReturnEscapeEvent::Update() {
+  if (OkPressed) {
+    Dispatch(&ReturnEscapeEvent::ReturnEvent);
+    OkPressed = false;
+  }
+  if (EscapePressed) {
+    Dispatch(&ReturnEscapeEvent::EscapeEvent);
+    EscapePressed = false;
+  }
+}
+
+void ReturnEscapeEvent::Dispatch(eng::UIEvent<> ReturnEscapeEvent::*event) {
+  const bool blocked = Main::main && Main::main->BlockedUITickCount > 0;
+  if (!Dialogs::Modals.empty() || blocked) return;
+  // The actions may enable or disable listeners: walk a copy, and skip those
+  // that were disabled or destroyed on the way.
+  std::vector<eng::Ref<ReturnEscapeEvent>> listeners(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end());
+  for (const eng::Ref<ReturnEscapeEvent>& listener : listeners) {
+    ReturnEscapeEvent* l = listener.get();
+    if (!l || std::find(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end(), l) == ReturnEscapeEventList.end())
+      continue;
+    (l->*event).Invoke();
+  }
+}
+
+}  // namespace game
