@@ -12,13 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/LoadingScene.h"
+#include "ui/PreLoading.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kFont = "OpenSans-Regular";
 constexpr float kOverlayFontSize = 16;
-constexpr float kMenuFontSize = 40;
 // The root's canvas draws over every scene's canvas.
 constexpr int kRootCanvasOrder = 100;
 constexpr eng::Vec2 kOverlayPosition{10, -10};  // from the top-left corner
@@ -34,7 +35,8 @@ constexpr float kFirstAchievementCheck = 2.0f;
 // Hands the first scene over to the main menu once the root has started.
 class StartSceneLoader : public eng::Component {
  public:
-  void Start() override { engine().scenes().LoadScene(kMainMenuSceneName); }
+  // The desktop start sequence: preloading, the splash screens, the menu.
+  void Start() override { engine().scenes().LoadScene(PreLoading::kSceneName); }
 };
 
 eng::GameObject* Panel(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Color color,
@@ -87,6 +89,7 @@ void BuildRootScene(eng::Scene& scene) {
   eng::Transform& layer = canvasObject->transform();
 
   root->Loading = Panel(scene, layer, "Loading", kBackground, false);
+  BuildLoadingPanel(*root->Loading);
   root->formAchievements = Panel(scene, layer, "formAchievements", kPanelColor, false);
   root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", kPanelColor, false);
   root->BlockUI = Panel(scene, layer, "BlockUI", {0, 0, 0, 0}, false);
@@ -112,23 +115,9 @@ void BuildRootScene(eng::Scene& scene) {
 
 void BuildMusicSfxScene(eng::Scene& scene) { scene.CreateObject("MusicSfx")->AddComponent<MusicSfx>(); }
 
-void BuildMainMenuScene(eng::Scene& scene) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = kBackground;
-  eng::GameObject* canvas = scene.CreateObject("MainMenu");
-  canvas->AddComponent<eng::Canvas>();
-  eng::Text* title = Label(scene, canvas->transform(), "labelTitle", {0, 0}, {0, 0}, kMenuFontSize);
-  eng::RectTransform::Of(title->gameObject()).SetStretch();
-  title->SetAlignment(eng::TextAnchor::MiddleCenter);
-  title->SetText("Marigold Solitaire");
-}
-
 void RegisterRootScenes(eng::SceneManager& scenes) {
   scenes.Register(kRootSceneName, BuildRootScene);
   scenes.Register(MusicSfx::kSceneName, BuildMusicSfxScene);
-  scenes.Register(kMainMenuSceneName, BuildMainMenuScene);
 }
 
 void RegisterRootPrefabs(eng::PrefabRegistry& prefabs) {

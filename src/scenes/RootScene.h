@@ -1,7 +1,7 @@
 #pragma once
 // The first scene of the game, which creates the application root with its
 // canvas, black overlay, input blocker, build overlay and panels; the audio
-// scene "musicsfx"; the main menu's stand-in; and the common dialogs'
+// scene "musicsfx"; and the common dialogs'
 // templates "Prefabs/formOptions", "Prefabs/formQuitGame", "Prefabs/formExtras".
 
 namespace eng {
@@ -17,8 +17,6 @@ inline constexpr const char* kMainMenuSceneName = "mainmenu";
 
 void BuildRootScene(eng::Scene& scene);
 void BuildMusicSfxScene(eng::Scene& scene);
-// A plain main menu until the menu itself is built.
-void BuildMainMenuScene(eng::Scene& scene);
 
 void RegisterRootScenes(eng::SceneManager& scenes);
 void RegisterRootPrefabs(eng::PrefabRegistry& prefabs);

@@ -1,0 +1,429 @@
+#include "scenes/MainMenuScene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Main.h"
+#include "core/SaveCodec.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/script/ProbeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/util/Localization.h"
+#include "engine/ui/ToggleGroup.h"
+#include "scenes/LoadingScene.h"
+#include "ui/Dialog.h"
+#include "ui/LoadingScreen.h"
+#include "ui/Logo.h"
+#include "ui/MainMenu.h"
+#include "ui/MainMenu_Players.h"
+#include "ui/formDeletePlayer.h"
+#include "ui/formError.h"
+#include "ui/formExtras.h"
+#include "ui/formQuitGame.h"
+#include "ui/interfaceCreatePlayer.h"
+
+namespace game {
+namespace {
+
+constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
+constexpr eng::Color kStone{0.66f, 0.64f, 0.7f, 1};
+constexpr eng::Color kSlot{0.85f, 0.82f, 0.9f, 1};
+constexpr eng::Color kInk{0.17f, 0.09f, 0.19f, 1};
+constexpr float kLogoY = 215;
+constexpr float kWelcomeY = 20;
+constexpr eng::Vec2 kWelcomeSize{1000, 80};
+constexpr float kWelcomeFontSize = 52;
+constexpr float kButtonFontSize = 28;
+constexpr float kTitleFontSize = 40;
+constexpr float kBodyFontSize = 26;
+constexpr float kFramesY = -225;
+constexpr float kSideFrameX = 455;
+constexpr eng::Vec2 kPlayFrameSize{420, 250};
+constexpr eng::Vec2 kSideFrameSize{330, 270};
+constexpr eng::Vec2 kBigButton{320, 96};
+constexpr eng::Vec2 kButton{280, 66};
+constexpr eng::Vec2 kSmallButton{200, 64};
+constexpr float kSideRow = 78;
+constexpr eng::Vec2 kBadgeSize{44, 44};
+constexpr eng::Vec2 kPlayersFrame{620, 680};
+constexpr eng::Vec2 kSlotSize{500, 66};
+constexpr float kSlotTop = 190;
+constexpr float kSlotStep = 76;
+constexpr eng::Vec2 kCheckSize{44, 44};
+constexpr eng::Vec2 kSmallFrame{640, 360};
+constexpr eng::Vec2 kInputSize{500, 70};
+constexpr int kNameLimit = 20;
+constexpr eng::Vec2 kExtrasFrame{560, 620};
+
+eng::Image* AddImage(eng::GameObject& g, const char* sprite, eng::Color color = eng::Color::White(),
+                     eng::Image::Type type = eng::Image::Type::Simple) {
+  auto* image = g.AddComponent<eng::Image>();
+  image->SetSprite(sprite);
+  image->SetType(type);
+  image->SetColor(color);
+  return image;
+}
+
+// A stone frame: a sliced panel tinted like weathered stone, catching the pointer.
+eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
+                               eng::Vec2 size) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform& rect = eng::RectTransform::Of(*g);
+  rect.SetFixed({0.5f, 0.5f}, at, size);
+  AddImage(*g, "HudAtlas/panel", kStone, eng::Image::Type::Sliced);
+  eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
+  eng::RectTransform::Of(*rim).SetStretch();
+  AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
+  return &rect;
+}
+
+struct DialogParts {
+  eng::GameObject* root = nullptr;
+  Dialog* dialog = nullptr;
+  eng::Transform* frame = nullptr;
+};
+
+// A hidden dialog: a dimming backdrop over the whole screen and a framed panel.
+DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
+                       const std::string& title) {
+  DialogParts parts;
+  parts.root = scene.CreateObject(name, parent);
+  eng::RectTransform::Of(*parts.root).SetStretch();
+  parts.root->AddComponent<eng::CanvasGroup>();
+  parts.dialog = parts.root->AddComponent<Dialog>();
+  eng::GameObject* black = scene.CreateObject("Black", &parts.root->transform());
+  eng::RectTransform::Of(*black).SetStretch();
+  parts.dialog->Black = black->AddComponent<eng::Image>();
+  parts.dialog->Black->SetColor({0, 0, 0, Dialog::kBlackAlpha});
+  eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
+  parts.frame = &frame->transform();
+  if (!title.empty())
+    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, kDisplayFont,
+             kTitleFontSize, kMenuGold);
+  parts.root->SetActive(false);
+  return parts;
+}
+
+eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 at) {
+  eng::GameObject* g = scene.CreateObject("edName", &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, kInputSize);
+  AddImage(*g, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
+  auto* field = g->AddComponent<eng::InputField>();
+  field->SetCharacterLimit(kNameLimit);
+  const eng::Vec2 inner{kInputSize.x - 40, kInputSize.y - 10};
+  field->textComponent = MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", kBodyFont, kBodyFontSize, kInk);
+  eng::Text* hint = MenuText(scene, g->transform(), "Placeholder", {0, 0}, inner, "entername", kBodyFont,
+                             kBodyFontSize, {kInk.r, kInk.g, kInk.b, 0.45f});
+  hint->SetFontStyle(eng::FontStyle::Italic);
+  field->placeholder = hint;
+  return field;
+}
+
+eng::Toggle* PlayerSlot(eng::Scene& scene, eng::Transform& parent, int index, eng::ToggleGroup& group,
+                        MainMenu_Players& players) {
+  eng::GameObject* g = scene.CreateObject("Player" + std::to_string(index + 1), &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, {0, kSlotTop - kSlotStep * static_cast<float>(index)}, kSlotSize);
+  AddImage(*g, "HudAtlas/panel_light", kSlot, eng::Image::Type::Sliced);
+  auto* toggle = g->AddComponent<eng::Toggle>();
+  eng::GameObject* check = scene.CreateObject("Checkmark", &g->transform());
+  eng::RectTransform::Of(*check).SetFixed({0, 0.5f}, {40, 0}, kCheckSize);
+  eng::Image* mark = AddImage(*check, "HudAtlas/check");
+  mark->raycastTarget = false;
+  toggle->checkmark = mark;
+  MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
+           kBodyFont, kBodyFontSize, kInk);
+  toggle->SetGroup(&group);
+  toggle->onValueChanged.AddPersistentListener(
+      [&players, index](bool on) {
+        if (on) players.SetSelectedIndex(index);
+      },
+      "MainMenu_Players.SetSelectedIndex");
+  return toggle;
+}
+
+void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
+  DialogParts list = MakeDialog(scene, &layer, "formPlayers", kPlayersFrame, "players");
+  auto* players = list.root->AddComponent<MainMenu_Players>();
+  menu.formPlayers = list.dialog;
+  eng::GameObject* slots = scene.CreateObject("PlayersList", list.frame);
+  eng::RectTransform::Of(*slots).SetStretch();
+  auto* group = slots->AddComponent<eng::ToggleGroup>();
+  players->ToggleGroup = group;
+  for (int i = 0; i < MainMenu_Players::kMaxPlayers; ++i)
+    players->PlayersList.emplace_back(PlayerSlot(scene, slots->transform(), i, *group, *players));
+
+  const float rowY = -kPlayersFrame.y / 2 + 60;
+  players->btNew = MenuButton(scene, *list.frame, "btNew", {-200, rowY}, {180, 64}, "HudAtlas/button_teal", "new",
+                              [players] { players->New(); }, "MainMenu_Players.New");
+  players->btDelete = MenuButton(scene, *list.frame, "btDelete", {0, rowY}, {180, 64}, "HudAtlas/button_red",
+                                 "delete", [players] { players->Delete(); }, "MainMenu_Players.Delete");
+  eng::Button* ok = MenuButton(scene, *list.frame, "btOk", {200, rowY}, {180, 64}, "HudAtlas/button_green", "ok",
+                               [players] { players->Ok(); }, "MainMenu_Players.Ok");
+  list.dialog->OkButton = ok;
+  list.dialog->EscapeButton = ok;
+
+  DialogParts confirm = MakeDialog(scene, &layer, "dialogDeletePlayer", kSmallFrame, "deleteplayer");
+  auto* remove = confirm.root->AddComponent<formDeletePlayer>();
+  players->dialogDeletePlayer = confirm.dialog;
+  players->deleteplayertext = MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", kBodyFont,
+                                       kBodyFontSize);
+  confirm.dialog->OkButton =
+      MenuButton(scene, *confirm.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red", "yes",
+                 [remove] { remove->DeletePlayerOk(); }, "formDeletePlayer.DeletePlayerOk");
+  confirm.dialog->EscapeButton =
+      MenuButton(scene, *confirm.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
+                 [remove] { remove->DeletePlayerCancel(); }, "formDeletePlayer.DeletePlayerCancel");
+}
+
+void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
+  DialogParts parts = MakeDialog(scene, &layer, "formCreatePlayer", kSmallFrame, "newplayer");
+  auto* create = parts.root->AddComponent<interfaceCreatePlayer>();
+  menu.formCreatePlayer = parts.dialog;
+  create->Frame = &eng::RectTransform::Of(parts.frame->gameObject());
+  create->PosYMobile = 150;
+  create->edName = NameInput(scene, *parts.frame, {0, 20});
+  parts.dialog->FocusOnShow = create->edName.get();
+  create->btOk = MenuButton(scene, *parts.frame, "btOk", {-130, -110}, kSmallButton, "HudAtlas/button_green", "ok",
+                            [create] { create->Ok(); }, "interfaceCreatePlayer.Ok");
+  Dialog* dialog = parts.dialog;
+  create->btCancel = MenuButton(scene, *parts.frame, "btCancel", {130, -110}, kSmallButton, "HudAtlas/button_grey",
+                                "cancel", [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  parts.dialog->OkButton = create->btOk.get();
+  parts.dialog->EscapeButton = create->btCancel.get();
+}
+
+void BuildErrorDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
+  DialogParts parts = MakeDialog(scene, &layer, "formError", kSmallFrame, "");
+  auto* error = parts.root->AddComponent<formError>();
+  menu.formError = error;
+  error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", kBodyFont, kBodyFontSize);
+  Dialog* dialog = parts.dialog;
+  eng::Button* ok = MenuButton(scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
+                               [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  parts.dialog->OkButton = ok;
+  parts.dialog->EscapeButton = ok;
+}
+
+eng::GameObject* Holder(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, size);
+  return g;
+}
+
+eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
+  DialogParts parts = MakeDialog(scene, parent, "formQuitGame", kSmallFrame, "quit");
+  auto* quit = parts.root->AddComponent<formQuitGame>();
+  MenuText(scene, *parts.frame, "labelQuestion", {0, 20}, {560, 100}, "areyousurequit", kBodyFont, kBodyFontSize);
+  parts.dialog->OkButton = MenuButton(scene, *parts.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red",
+                                      "yes", [quit] { quit->QuitGame(); }, "formQuitGame.QuitGame");
+  parts.dialog->EscapeButton =
+      MenuButton(scene, *parts.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
+                 [quit] { quit->CloseQuitGame(); }, "formQuitGame.CloseQuitGame");
+  parts.root->SetActive(false);
+  return parts.root;
+}
+
+eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent) {
+  DialogParts parts = MakeDialog(scene, parent, "formExtras", kExtrasFrame, "extras");
+  auto* extras = parts.root->AddComponent<formExtras>();
+  struct Row {
+    const char* name;
+    const char* label;
+    void (formExtras::*call)();
+    const char* callName;
+    const char* sprite;
+  };
+  const Row rows[] = {
+      {"btCredits", "credits", &formExtras::Credits, "formExtras.Credits", "HudAtlas/button_purple"},
+      {"btRate", "ratenow", &formExtras::RateNow, "formExtras.RateNow", "HudAtlas/button_orange"},
+      {"btMoreGames", "moregames", &formExtras::MoreGames, "formExtras.MoreGames", "HudAtlas/button_orange"},
+      {"btFacebook", "facebook", &formExtras::Facebook, "formExtras.Facebook", "HudAtlas/button_teal"},
+      {"btPrivacy", "privacy", &formExtras::Privacy, "formExtras.Privacy", "HudAtlas/button_teal"},
+      {"btTerms", "terms", &formExtras::Terms, "formExtras.Terms", "HudAtlas/button_teal"},
+  };
+  float y = 190;
+  for (const Row& row : rows) {
+    auto call = row.call;
+    eng::Button* b = MenuButton(scene, *parts.frame, row.name, {0, y}, {360, 62}, row.sprite, row.label,
+                                [extras, call] { (extras->*call)(); }, row.callName);
+    y -= 70;
+    const std::string name = row.name;
+    if (name == "btRate") extras->btRate = &b->gameObject();
+    if (name == "btMoreGames") extras->btMoreGames = &b->gameObject();
+    if (name == "btFacebook") extras->btFacebook = &b->gameObject();
+    if (name == "btPrivacy") extras->btPrivacy = &b->gameObject();
+    if (name == "btTerms") extras->btTerms = &b->gameObject();
+  }
+  eng::Button* close = MenuButton(scene, *parts.frame, "btClose", {0, -kExtrasFrame.y / 2 + 55}, kSmallButton,
+                                  "HudAtlas/button_grey", "close", [extras] { extras->CloseExtras(); },
+                                  "formExtras.CloseExtras");
+  parts.dialog->EscapeButton = close;
+  parts.root->SetActive(false);
+  return parts.root;
+}
+
+}  // namespace
+
+eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                    const std::string& text, const char* font, float fontSize, eng::Color color) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, size);
+  auto* label = g->AddComponent<eng::Text>();
+  label->SetFont(font);
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetAlignment(eng::TextAnchor::MiddleCenter);
+  label->raycastTarget = false;
+  if (!text.empty()) label->SetText(scene.engine().localization().GetTranslation(text));
+  return label;
+}
+
+eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at,
+                        eng::Vec2 size, const char* sprite, const std::string& label, std::function<void()> action,
+                        const std::string& call) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, size);
+  AddImage(*g, sprite, eng::Color::White(), eng::Image::Type::Sliced);
+  auto* button = g->AddComponent<eng::Button>();
+  button->onClick.AddPersistentListener(std::move(action), call);
+  MenuText(scene, g->transform(), "Text", {0, 4}, {size.x - 20, size.y - 12}, label, kDisplayFont, kButtonFontSize);
+  return button;
+}
+
+void MenuCamera(eng::Scene& scene, eng::Color background) {
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = background;
+}
+
+void BuildMenuScene(eng::Scene& scene) {
+  MenuCamera(scene, kBackground);
+  eng::GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<eng::Canvas>();
+  eng::Transform& layer = canvasObject->transform();
+
+  eng::GameObject* back = scene.CreateObject("Background", &layer);
+  eng::RectTransform::Of(*back).SetStretch();
+  AddImage(*back, "Backgrounds/night")->raycastTarget = false;
+
+  eng::GameObject* menuObject = scene.CreateObject("MainMenu", &layer);
+  eng::RectTransform::Of(*menuObject).SetStretch();
+  auto* menu = menuObject->AddComponent<MainMenu>();
+  eng::Transform& screen = menuObject->transform();
+
+  menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
+  menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", kDisplayFont,
+                             kWelcomeFontSize, kMenuGold);
+
+  eng::RectTransform* play = StoneFrame(scene, screen, "framePlay", {0, kFramesY}, kPlayFrameSize);
+  menu->framePlay = play;
+  MenuButton(scene, play->transform(), "btPlay", {0, 45}, kBigButton, "HudAtlas/button_green", "play",
+             [menu] { menu->Play(); }, "MainMenu.Play");
+  MenuButton(scene, play->transform(), "btChangePlayer", {0, -62}, kButton, "HudAtlas/button_purple", "changeplayer",
+             [menu] { menu->ChangePlayer(); }, "MainMenu.ChangePlayer");
+
+  eng::RectTransform* options = StoneFrame(scene, screen, "frameOptions", {-kSideFrameX, kFramesY}, kSideFrameSize);
+  menu->frameOptions = options;
+  eng::Transform& left = options->transform();
+  MenuButton(scene, left, "btOptions", {0, kSideRow}, kButton, "HudAtlas/button_teal", "options",
+             [menu] { menu->Options(); }, "MainMenu.Options");
+  eng::Button* achievements = MenuButton(scene, left, "btAchievement", {0, 0}, kButton, "HudAtlas/button_orange",
+                                         "achievements", [menu] { menu->ShowAchievements(); },
+                                         "MainMenu.ShowAchievements");
+  eng::GameObject* badge = scene.CreateObject("Badge", &achievements->transform());
+  badge->transform().SetSiblingIndex(0);
+  eng::RectTransform::Of(*badge).SetFixed({1, 1}, {-8, -8}, kBadgeSize);
+  AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
+  badge->SetActive(false);
+  menu->btAchievement = achievements->gameObject().AddComponent<eng::CanvasGroup>();
+  menu->btLevelEditor = &MenuButton(scene, left, "btLevelEditor", {0, -kSideRow}, kButton, "HudAtlas/button_grey",
+                                    "leveleditor", [menu] { menu->LevelEditor(); }, "MainMenu.LevelEditor")
+                             ->gameObject();
+
+  eng::RectTransform* quit = StoneFrame(scene, screen, "frameQuit", {kSideFrameX, kFramesY}, kSideFrameSize);
+  menu->frameQuit = quit;
+  eng::Transform& right = quit->transform();
+  eng::GameObject* extrasFrame = Holder(scene, right, "btExtrasFrame", {0, kSideRow}, kButton);
+  menu->btExtrasFrame = extrasFrame;
+  eng::Button* extras = MenuButton(scene, extrasFrame->transform(), "btExtras", {0, 0}, kButton,
+                                   "HudAtlas/button_orange", "extras", [menu] { menu->Extras(); }, "MainMenu.Extras");
+  menu->btExtras = extras->gameObject().AddComponent<eng::CanvasGroup>();
+  MenuButton(scene, right, "btCredits", {0, 0}, kButton, "HudAtlas/button_purple", "credits",
+             [menu] { menu->Credits(); }, "MainMenu.Credits");
+  eng::GameObject* quitFrame = Holder(scene, right, "btQuitFrame", {0, -kSideRow}, kButton);
+  menu->btQuitFrame = quitFrame;
+  MenuButton(scene, quitFrame->transform(), "btQuit", {0, 0}, kButton, "HudAtlas/button_red", "quit",
+             [menu] { menu->Quit(); }, "MainMenu.Quit");
+  eng::GameObject* moreGames = &MenuButton(scene, right, "btMoreGames", {0, -kSideRow}, kButton,
+                                           "HudAtlas/button_teal", "moregames", [menu] { menu->MoreGames(); },
+                                           "MainMenu.MoreGames")
+                                    ->gameObject();
+  moreGames->SetActive(false);
+  menu->btMoreGames = moreGames;
+
+  BuildPlayersDialogs(scene, layer, *menu);
+  BuildCreateDialog(scene, layer, *menu);
+  BuildErrorDialog(scene, layer, *menu);
+}
+
+void BuildPlaceholderScene(eng::Scene& scene, const std::string& title) {
+  MenuCamera(scene, kBackground);
+  eng::GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<eng::Canvas>();
+  eng::Transform& layer = canvasObject->transform();
+  MenuText(scene, layer, "labelTitle", {0, 60}, {900, 100}, title, kDisplayFont, 64, kMenuGold);
+  MenuButton(scene, layer, "btBack", {0, -80}, kButton, "HudAtlas/button_grey", "back",
+             [] { LoadingScreen::LoadLevel(kMenuSceneName); }, "LoadingScreen.LoadLevel");
+}
+
+void RegisterMainMenuScenes(eng::SceneManager& scenes) {
+  scenes.Register(kMenuSceneName, BuildMenuScene);
+  for (const char* name : {"intro", "map", "editor"}) {
+    if (scenes.Has(name)) continue;
+    const std::string title = name;
+    scenes.Register(name, [title](eng::Scene& scene) { BuildPlaceholderScene(scene, title); });
+  }
+}
+
+void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs) {
+  prefabs.Register(Main::kFormQuitGame, BuildQuitDialog);
+  prefabs.Register(Main::kFormExtras, BuildExtrasDialog);
+}
+
+void RegisterMenuProbes(eng::ProbeRegistry& probes) {
+  probes.Register("menu.welcome", []() -> std::string {
+    return MainMenu::instance && MainMenu::instance->edWelcome ? MainMenu::instance->edWelcome->text() : std::string();
+  });
+  probes.Register("profiles.selected", []() -> std::string {
+    return MainMenu_Players::instance ? std::to_string(MainMenu_Players::instance->SelectedIndex) : std::string();
+  });
+  probes.Register("profiles.saved", []() -> std::string {
+    const Main* root = Main::main;
+    if (!root || !root->Store()) return {};
+    std::ifstream file(root->Store()->SavePath(), std::ios::binary);
+    if (!file) return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    SaveData saved;
+    if (!SaveCodec::DecodeOver(text.str(), saved, nullptr)) return {};
+    std::string names;
+    for (const Player& p : saved.playerList) names += (names.empty() ? "" : ",") + p.SaveData.Name;
+    return names;
+  });
+}
+
+}  // namespace game

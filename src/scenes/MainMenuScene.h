@@ -1,0 +1,50 @@
+#pragma once
+// The main menu scene "mainmenu" with its profile dialogs, the root's quit
+// and extras dialogs, the plain scenes that stand in for the intro, the map
+// and the editor until they exist, the menu's probes, and the widget helpers
+// the menu and the credits build with.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class PrefabRegistry;
+class ProbeRegistry;
+class Scene;
+class SceneManager;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+inline constexpr const char* kMenuSceneName = "mainmenu";
+inline constexpr const char* kBodyFont = "OpenSans-Regular";
+inline constexpr eng::Color kMenuGold{0.98f, 0.66f, 0.18f, 1};
+
+// A label centred on `at` (from the parent's centre).
+eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                    const std::string& text, const char* font, float fontSize, eng::Color color = eng::Color::White());
+// A picture button with a label; `action` is its layout action, named `call`.
+eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at,
+                        eng::Vec2 size, const char* sprite, const std::string& label, std::function<void()> action,
+                        const std::string& call);
+// A full-screen camera of the given colour.
+void MenuCamera(eng::Scene& scene, eng::Color background);
+
+void BuildMenuScene(eng::Scene& scene);
+// A plain screen titled `title` with a button back to the menu.
+void BuildPlaceholderScene(eng::Scene& scene, const std::string& title);
+
+// "mainmenu", and "intro", "map" and "editor" where nothing else is registered.
+void RegisterMainMenuScenes(eng::SceneManager& scenes);
+// The root's "Prefabs/formQuitGame" and "Prefabs/formExtras".
+void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs);
+// "menu.welcome", "profiles.selected" and "profiles.saved" (the names in the save file).
+void RegisterMenuProbes(eng::ProbeRegistry& probes);
+
+}  // namespace game
