@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,34 @@
 #include "engine/script/ScriptRunner.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableRound.h"
+#include "core/Main.h"
+#include "core/SaveCodec.h"
+#include "core/SaveStore.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "play/CoinBonus.h"
+#include "play/Level.h"
+#include "play/ScoreBonusText.h"
+#include "play/ScoreCombo.h"
+#include "scenes/LevelHud.h"
+#include "core/SaveProbes.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogs.h"
 
 namespace game {
 namespace {
 
 constexpr eng::Vec2 kCardSize{96, 132};
 constexpr int kPoolPreload = 60;
+constexpr int kTextsPreload = 8;
+constexpr int kCoinsPreload = 15;
+constexpr eng::Vec2 kCoinSize{40, 40};
+constexpr float kBonusFontSize = 40;
 constexpr eng::Vec3 kStockAt{-480, -300, 0};
 constexpr eng::Vec3 kWasteAt{-300, -300, 0};
 constexpr eng::Vec3 kWaste2At{-180, -300, 0};
@@ -31,8 +54,10 @@ constexpr const char* kDefaultBack = "backcard01";
 int gStartLevel = 1;
 
 const std::vector<std::string>& TableSounds() {
-  static const std::vector<std::string> sounds{"sfx_flycards", "flip+place", "card_flip", "match1",
-                                               "sfx_miss", "sfx_wrongcard", "sfx_book_completed"};
+  static const std::vector<std::string> sounds{"sfx_flycards", "flip+place",  "card_flip", "match1",
+                                               "sfx_miss",     "sfx_wrongcard", "sfx_book_completed",
+                                               "card_flip_bonus", "sfx-pop", "sfx-coins", "1Star", "2Star",
+                                               "3Star", "sfx_menu_out", "sfx_show"};
   return sounds;
 }
 
@@ -78,9 +103,63 @@ eng::GameObject* Label(eng::Scene& scene, eng::Transform* parent, const char* na
 
 std::string Number(int value) { return std::to_string(value); }
 
+// What a simple player clicks next: the first uncovered face-up table card
+// that fits a waste top, else the top of the stock.
+eng::GameObject* PlayableMove(CardBoard& b) {
+  for (Card* c : b.Mesa) {
+    if (!c->Info.Flipped || c->ComCartaEmCima || !c->PodeCombinar() || !c->gameObject().activeInHierarchy()) continue;
+    for (const Card* top : {b.CartaDeckVirado(), b.CartaDeckVirado2()})
+      if (top && top->CombinaCom(*c)) return &c->gameObject();
+  }
+  return b.Deck.empty() ? nullptr : &b.Deck.back()->gameObject();
+}
+
+// The save file as it is on disk, read afresh ("" without a root or a file).
+std::optional<SaveData> SavedRecord() {
+  if (!Main::main) return std::nullopt;
+  std::string textOnDisk;
+  if (!eng::ReadFile(std::filesystem::path(Main::main->SaveFolder) / SaveStore::kFileName, &textOnDisk, nullptr))
+    return std::nullopt;
+  SaveData data;
+  if (!SaveCodec::DecodeOver(textOnDisk, data, nullptr)) return std::nullopt;
+  return data;
+}
+
+// "saved.unlocked", "saved.gold" and "saved.level.N.completed" / ".stars": the
+// active profile in the file on disk.
+void RegisterSavedProbes(eng::ProbeRegistry& probes) {
+  auto read = [](auto field) {
+    return [field]() -> std::string {
+      std::optional<SaveData> data = SavedRecord();
+      const Player* p = data ? data->ActivePlayer() : nullptr;
+      return p ? field(p->SaveData) : std::string();
+    };
+  };
+  probes.Register("saved.unlocked", read([](const PlayerSaveData& p) { return Number(p.UnlockedLevel); }));
+  probes.Register("saved.gold", read([](const PlayerSaveData& p) { return Number(p.Gold); }));
+  for (int n = 1; n <= SaveProbes::kLevels; ++n) {
+    const std::string prefix = "saved.level." + std::to_string(n);
+    probes.Register(prefix + ".completed", read([n](const PlayerSaveData& p) {
+                      const LevelProgress* l = p.FindLevel(n);
+                      return eng::ProbeRegistry::Text(l && l->Completed);
+                    }));
+    probes.Register(prefix + ".stars", read([n](const PlayerSaveData& p) {
+                      const LevelProgress* l = p.FindLevel(n);
+                      return Number(l ? l->Stars : 0);
+                    }));
+    probes.Register(prefix + ".locked", read([n](const PlayerSaveData& p) {
+                      const LevelProgress* l = p.FindLevel(n);
+                      return eng::ProbeRegistry::Text(!l || l->Locked);
+                    }));
+  }
+}
+
 }  // namespace
 
-void SetLevelSceneLevel(int level) { gStartLevel = level; }
+void SetLevelSceneLevel(int level) {
+  gStartLevel = level;
+  Level::RequestedLevel = level;
+}
 int LevelSceneLevel() { return gStartLevel; }
 
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
@@ -126,10 +205,28 @@ void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
                    [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelZ"); });
   prefabs.Register("Prefabs/CardBoard/CardlabelFixed",
                    [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelFixed"); });
+  prefabs.Register(ScoreBonusText::kPrefab, [](eng::Scene& scene, eng::Transform* parent) {
+    eng::GameObject* g = scene.CreateObject("ScoreBonusText", parent);
+    auto* text = g->AddComponent<eng::WorldText>();
+    text->SetFont("Lobster");
+    text->SetFontSize(kBonusFontSize);
+    text->SetColor(eng::Color::Hex(0xffe37a));
+    text->sortingLayer = eng::SortingLayers::kUI;
+    g->AddComponent<ScoreBonusText>()->text = text;
+    return g;
+  });
+  prefabs.Register(CoinBonus::kPrefab, [](eng::Scene& scene, eng::Transform* parent) {
+    eng::GameObject* g = scene.CreateObject("CoinBonus", parent);
+    Picture(g, "coin", kCoinSize)->sortingLayer = eng::SortingLayers::kUI;
+    g->AddComponent<CoinBonus>();
+    return g;
+  });
 }
 
 void BuildLevelScene(eng::Scene& scene) {
   eng::Engine& engine = scene.engine();
+  // Started straight into a level from the command line: the scene makes the root.
+  if (!Main::main && MainBase::StartServices().startLevel > 0) scene.CreateObject("Main")->AddComponent<Main>();
   engine.audio().AddGroup(kSoundGroup, TableSounds());
 
   eng::GameObject* camera = scene.CreateObject("Main Camera");
@@ -183,12 +280,31 @@ void BuildLevelScene(eng::Scene& scene) {
   board->SpriteAtlasDeck2.Add(DeckPictures());
   board->SpriteAtlas.Add(HudPictures());
 
-  auto* round = boardObject->AddComponent<TableRound>();
-  round->Board = board;
-  round->LevelNumber = gStartLevel;
+  eng::GameObject* levelObject = scene.CreateObject("Level");
+  auto* level = levelObject->AddComponent<Level>();
+  BuildLevelHud(scene, *board, *level);
 
   // Built after the pool is named, so Awake registers it.
   pool->AddEntry(CardBoard::kPoolEntry, CardBoard::kCardPrefab, kPoolPreload);
+  pool->AddEntry(ScoreBonusText::kPoolEntry, ScoreBonusText::kPrefab, kTextsPreload);
+  pool->AddEntry(CoinBonus::kPoolEntry, CoinBonus::kPrefab, kCoinsPreload);
+}
+
+void BuildMapStandInScene(eng::Scene& scene) {
+  eng::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetLocalPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x23182e);
+  eng::GameObject* canvas = scene.CreateObject("Map");
+  canvas->AddComponent<eng::Canvas>();
+  eng::GameObject* title = scene.CreateObject("labelTitle", &canvas->transform());
+  eng::RectTransform::Of(*title).SetStretch();
+  auto* text = title->AddComponent<eng::Text>();
+  text->SetFont("Lobster");
+  text->SetFontSize(48);
+  text->SetAlignment(eng::TextAnchor::MiddleCenter);
+  const Player* player = Main::main ? Main::main->player() : nullptr;
+  text->SetText(player ? "Level " + std::to_string(player->SaveData.ActiveLevel) : std::string("Map"));
 }
 
 void RegisterLevelProbes(eng::ScriptRunner& runner) {
@@ -232,6 +348,7 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   selectors.AddPrefix("card:", [board](std::string_view face) -> eng::GameObject* {
     CardBoard* b = board();
     if (!b) return nullptr;
+    if (face == "playable") return PlayableMove(*b);
     for (Card* c : b->Mesa)
       if (c->FaceName() == face && c->gameObject().activeInHierarchy()) return &c->gameObject();
     return nullptr;
@@ -240,6 +357,28 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   selectors.AddName("stock", [board, top]() { return board() ? top(board()->Deck) : nullptr; });
   selectors.AddName("waste", [board, top]() { return board() ? top(board()->DeckVirado) : nullptr; });
   selectors.AddName("waste2", [board, top]() { return board() ? top(board()->DeckVirado2) : nullptr; });
+
+  auto level = [] { return Level::instance; };
+  auto text = [](const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string(); };
+  probes.Register("level.playing", [level] { return level() ? eng::ProbeRegistry::Text(level()->Playing) : std::string(); });
+  probes.Register("level.round", [board] {
+    CardBoard* b = board();
+    if (!b) return std::string();
+    return b->SubLevel.empty() ? std::string("a") : b->SubLevel;
+  });
+  probes.Register("hud.stock", [level, text] { return level() ? text(level()->TotalCardsDeck) : std::string(); });
+  probes.Register("hud.score", [text] { return ScoreCombo::instance ? text(ScoreCombo::instance->ScoreLabel) : std::string(); });
+  probes.Register("stats.stars", withBoard([](CardBoard& b) { return Number(b.Stats.TotalStars); }));
+  probes.Register("coins.flying", [] { return Number(CoinBonus::TotalCoinBonus); });
+  probes.Register("dialog.top", [] {
+    Dialog* top = Dialogs::Top();
+    return top ? top->gameObject().name() : std::string();
+  });
+  RegisterSavedProbes(probes);
+  selectors.AddName("btEndTurn", [level]() -> eng::GameObject* {
+    Level* l = level();
+    return l && l->btEndTurn && l->btEndTurn->gameObject().activeInHierarchy() ? &l->btEndTurn->gameObject() : nullptr;
+  });
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// The level scene's card table: camera, background, the five piles, the card
-// table itself, the tool cursors, the pool "level" with the card template,
-// and the table's sounds, probes and script selectors.
+// The level scene: camera, background, the five piles, the card table, the
+// tool cursors, the level controller with its HUD and dialogs, the pool
+// "level" with the card, score text and coin templates, and the level's
+// sounds, probes and script selectors.
 
 namespace eng {
 class GameObject;
@@ -14,8 +15,10 @@ class Transform;
 namespace game {
 
 inline constexpr const char* kLevelSceneName = "level";
+inline constexpr const char* kMapSceneName = "map";
 
-// The level the scene opens (1 until set, e.g. from --level).
+// The level the scene opens (1 until set, e.g. from --level); the next level
+// run makes it the active profile's level.
 void SetLevelSceneLevel(int level);
 int LevelSceneLevel();
 
@@ -24,8 +27,13 @@ void BuildLevelScene(eng::Scene& scene);
 // smoke, editor markers and the trigger box.
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs);
+// A plain map until the map itself is built: the active level's number.
+void BuildMapStandInScene(eng::Scene& scene);
 // table.count, table.cards, stock.count, waste.top, waste2.top, waste.count,
-// stats.*, table.clock; selectors card:FACE, stock, waste, waste2.
+// stats.*, table.clock; level.playing, level.round ("a" for the first round),
+// hud.stock, hud.score, coins.flying, dialog.top, saved.* (the save file on
+// disk); selectors card:FACE, card:playable (a fitting table card, else the
+// stock), stock, waste, waste2, btEndTurn.
 void RegisterLevelProbes(eng::ScriptRunner& runner);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/RootScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterPrefabs(eng::PrefabRegistry& prefabs) {
   });
   RegisterLevelPrefabs(prefabs);
   RegisterRootPrefabs(prefabs);
+  RegisterMenuPrefabs(prefabs);
 }
 
 }  // namespace game

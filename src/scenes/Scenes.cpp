@@ -4,6 +4,10 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/RootScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/StartScenes.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/CreditsScene.h"
 
 namespace game {
 
@@ -11,6 +15,11 @@ void RegisterScenes(eng::SceneManager& scenes) {
   scenes.Register(kDemoSceneName, BuildDemoScene);
   scenes.Register(kLevelSceneName, BuildLevelScene);
   RegisterRootScenes(scenes);
+  RegisterLoadingScene(scenes);
+  RegisterStartScenes(scenes);
+  if (!scenes.Has(kMapSceneName)) scenes.Register(kMapSceneName, BuildMapStandInScene);
+  RegisterMainMenuScenes(scenes);
+  RegisterCreditsScene(scenes);
 }
 
 }  // namespace game

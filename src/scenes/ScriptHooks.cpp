@@ -4,6 +4,9 @@
 #include "scenes/DemoController.h"
 #include "core/Main.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainMenuScene.h"
+#include "core/SaveProbes.h"
 
 namespace game {
 
@@ -12,6 +15,9 @@ void ConnectScriptRunner(eng::ScriptRunner& runner) {
   RegisterLevelProbes(runner);
   Main::RegisterProbes(runner.probes());
   runner.blockedProvider = [] { return Main::main != nullptr && Main::main->IsUiBlocked(); };
+  RegisterUiProbes(runner);
+  RegisterMenuProbes(runner.probes());
+  SaveProbes::Register(runner.probes(), []() -> const SaveData* { return Main::main ? &Main::main->SaveData : nullptr; });
 }
 
 }  // namespace game

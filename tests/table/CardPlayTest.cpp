@@ -67,7 +67,8 @@ TEST_F(CardPlay, PlaysScoreAndRunsThroughClicks) {
   int combo = 0;
   for (const Step& step : steps) {
     ASSERT_TRUE(driver.Click(std::string("card:") + step.face));
-    driver.Run(0.5);
+    // The score text credits its points when it reaches the score counter, 1.4 s on.
+    driver.Run(1.5);
     EXPECT_TRUE(Played(step.face)) << step.face;
     EXPECT_EQ(board().CartaDeckVirado()->FaceName(), step.face);
     EXPECT_EQ(s.CardsCombo(), ++combo);

@@ -35,12 +35,16 @@ class TableTest : public ::testing::Test {
   void UseFixtures() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_TABLE_FIXTURES); }
   void UseShippedData() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_SHIPPED_DATA); }
 
-  // Opens the level scene on `level` and runs its first frame (the deal).
+  // Opens the level scene on `level`, runs until the level controller deals
+  // the first round (1 s after the start), and then one frame of the deal.
   void Open(int level) {
     game::SetLevelSceneLevel(level);
     ASSERT_TRUE(driver.Load(game::kLevelSceneName));
     driver.RunFrames(1);
     ASSERT_NE(game::CardBoard::instance, nullptr);
+    for (int i = 0; i < 600 && !board().NeedFinishFlyAnimation; ++i) driver.RunFrames(1);
+    ASSERT_TRUE(board().NeedFinishFlyAnimation) << "the round was never dealt";
+    driver.RunFrames(1);
   }
   // Runs frames until the play clock reaches `seconds`.
   void RunClockTo(float seconds) {

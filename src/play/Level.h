@@ -1,0 +1,136 @@
+#pragma once
+// The controller of one level run in the level scene: it loads the level on
+// the card table, slides the HUD in, deals the rounds one after another,
+// clears leftover bombs and rockets, shows the end-turn button when the stock
+// is empty, ends the run by completion (found item, leftover stock bonus,
+// completion dialog) or failure, keeps the HUD labels, and leaves the scene.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class CanvasGroup;
+class GameObject;
+class Text;
+class Transform;
+class WorldText;
+}  // namespace eng
+
+namespace game {
+
+class CardBoard;
+class Card;
+class Dialog;
+class formLevelCompleted;
+class formLevelFailed;
+struct Player;
+
+class Level : public eng::Component {
+ public:
+  static constexpr float kStartDelay = 1.0f;
+  static constexpr float kLowerOffset = 600;
+  static constexpr float kUpperOffset = 300;
+  static constexpr float kLeftOffset = 300;
+  static constexpr float kHideDelay = 1.0f;
+  static constexpr float kHideSeconds = 1.0f;
+  static constexpr float kShowSeconds = 0.5f;
+  static constexpr float kRoundBlock = 1.0f;
+  static constexpr int kClearBonus = 150;
+  static constexpr float kClearSeconds = 0.25f;
+  static constexpr float kEndTurnShowSeconds = 0.5f;
+  static constexpr float kEndTurnHideSeconds = 0.2f;
+  static constexpr float kItemDelay = 3.5f;
+  static constexpr float kStockCardSeconds = 1.0f;
+  static constexpr float kStockCardStep = 0.2f;
+  static constexpr float kStockCardGrow = 1.4f;
+  static constexpr float kStockCardHalf = 0.5f;
+  static constexpr float kStockCardDepth = -550;
+  static constexpr float kStockCardTurn = 720;
+  static constexpr int kStockCardPoints = 50;
+  static constexpr int kMoreGold = 100;
+  static constexpr const char* kRoundLetters[] = {"", "b", "c", "d", "e", "f"};
+
+  // Scene references.
+  eng::Ref<game::CardBoard> CardBoard;
+  eng::Ref<game::Dialog> formMenu;
+  eng::Ref<game::formLevelCompleted> dialogLevelCompleted;
+  eng::Ref<game::formLevelFailed> dialogLevelFailed;
+  eng::Ref<eng::CanvasGroup> btEndTurn;
+  eng::Ref<eng::Transform> hud_up, hud_upleft, hud_upright, hud_lowerleft, hud_lower;
+  // The gold and score counters: where coins and score texts fly.
+  eng::Ref<eng::Transform> GoldCounter;
+  eng::Ref<eng::Transform> ScoreCounter;
+  eng::Ref<eng::Text> TotalCardsDeck;
+  eng::Ref<eng::GameObject> TotalCardsDeckHolder;
+  eng::Ref<eng::Text> labelGold, labelLevel, labelRound;
+  eng::Ref<eng::WorldText> labelRoundStart;
+
+  static Level* instance;
+  // The level a start from the command line asked for; taken by the next level run.
+  static std::optional<int> RequestedLevel;
+
+  bool Playing = false;
+  int ActiveRound = -1;
+  int DeckCardsUI = -1;
+  // Seconds of play since the level started.
+  float SecondsPlayed = 0;
+
+  // The item found in a level (a sprite name), or "" for a level without one.
+  static std::string ItemOfLevel(int level);
+
+  void StartInterface();
+  void HideHud(bool NoTween);
+  void ShowHud();
+  void UpdateLabelsUI();
+  void StartPlayLevel(float Delay);
+  bool PlayingSemNenhumDialog() const;
+  void NextLevelIfExists();
+  void CompletouLevel();
+  bool SpawnIngredint(const std::string& _name);
+  void ShowLevelCompletedDialog(float _Delay);
+  void EndTurn();
+  bool Undo();
+  void Map();
+  void MainMenu();
+  void RestartLevel();
+  void Options();
+  void Menu();
+  void Editor();
+  void MoreGold();
+  void CheckSkipLevel();
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void WakeUp();
+  void ConnectTableHooks();
+  void CheckCarriedCard();
+  void CheckTable();
+  void UpdateEndTurnButton();
+  void ShowRoundStart(const std::string& text);
+  void ReleaseCarried();
+  void LeaveTo(const std::string& scene, bool save);
+  eng::Routine StartPlayLevelRoutine(float Delay);
+  eng::Routine ShowLevelCompletedRoutine(float _Delay);
+  static void MoveBy(eng::Transform* t, eng::Vec3 offset);
+  static void TweenBy(eng::Transform* t, eng::Vec3 offset, float seconds, float delay, bool hide);
+
+  bool ClicouNoFrameAnterior = false;
+  bool endTurnShown_ = false;
+  bool completedDialogOpened_ = false;
+  int levelChangedId_ = 0;
+  int goldChangedId_ = 0;
+};
+
+}  // namespace game

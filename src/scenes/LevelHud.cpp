@@ -1,0 +1,248 @@
+#include "scenes/LevelHud.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "play/Level.h"
+#include "play/ScoreCombo.h"
+#include "play/formLevelCompleted.h"
+#include "play/formLevelFailed.h"
+#include "play/formMenu.h"
+#include "table/CardBoard.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTitleFont = "Lobster";
+constexpr const char* kBodyFont = "OpenSans-Regular";
+constexpr eng::Color kGold = eng::Color::Hex(0xffd34d);
+constexpr eng::Color kPaper = eng::Color::Hex(0xfff4dc);
+constexpr eng::Color kShade{0.05f, 0.03f, 0.08f, 0.7f};
+constexpr int kDialogCanvasOrder = 50;
+constexpr float kStarSize = 30;
+
+eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
+                      eng::Vec2 size) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*g).SetFixed(anchor, at, size);
+  return g;
+}
+
+eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
+                    eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast = false) {
+  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
+  auto* image = g->AddComponent<eng::Image>();
+  image->SetSprite(sprite);
+  image->raycastTarget = raycast;
+  return image;
+}
+
+eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
+                 eng::Vec2 size, float fontSize, const char* font = kTitleFont, eng::Color color = kPaper,
+                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
+  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
+  auto* text = g->AddComponent<eng::Text>();
+  text->SetFont(font);
+  text->SetFontSize(fontSize);
+  text->SetColor(color);
+  text->SetAlignment(align);
+  text->raycastTarget = false;
+  return text;
+}
+
+eng::Button* MakeButton(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
+                        const std::string& caption, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
+  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, true);
+  auto* button = image->gameObject().AddComponent<eng::Button>();
+  if (!caption.empty()) {
+    eng::Text* text = Label(scene, image->transform(), "label", {0.5f, 0.5f}, {0, 0}, size, 26);
+    text->SetText(caption);
+  }
+  return button;
+}
+
+// A full-stretch panel that dims the level, with a framed box in the middle.
+eng::GameObject* DialogFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 box,
+                             eng::Transform*& inner) {
+  eng::GameObject* dialog = scene.CreateObject(name, &parent);
+  eng::RectTransform::Of(*dialog).SetStretch();
+  dialog->AddComponent<eng::Image>()->SetColor(kShade);
+  dialog->AddComponent<eng::CanvasGroup>();
+  inner = &Picture(scene, dialog->transform(), "panel", "panel", {0.5f, 0.5f}, {0, 0}, box, true)->transform();
+  return dialog;
+}
+
+void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
+  // The score bar: 160 x 34 with its fill growing from the left and the three stars over it.
+  eng::Image* bar = Picture(scene, hudUp, "ScoreBar", "bar_bg", {0.5f, 1}, {0, -44}, {164, 38}, true);
+  auto* combo = bar->gameObject().AddComponent<ScoreCombo>();
+  eng::Transform& b = bar->transform();
+  eng::Image* fill = Picture(scene, b, "ScoreFill", "bar_fill", {0, 0.5f}, {2, 0}, {0, ScoreCombo::kScoreBarHeight});
+  combo->ScoreFill = &eng::RectTransform::Of(fill->gameObject());
+  combo->ScoreLabel = Label(scene, b, "ScoreLabel", {0.5f, 0.5f}, {0, 0}, {160, 34}, 26, kTitleFont, eng::Color::White());
+  combo->ScoreLabel->SetText("0");
+  level.ScoreCounter = &combo->ScoreLabel->transform();
+  eng::Image* stars[3];
+  eng::GameObject* children[3];
+  eng::Text* thresholds[3];
+  const float shares[] = {0.28f, 0.6f, 0.92f};
+  static const char* kStarNames[] = {"Star1", "Star2", "Star3"};
+  static const char* kLabelNames[] = {"ScoreLabel1Star", "ScoreLabel2Star", "ScoreLabel3Star"};
+  for (int i = 0; i < 3; ++i) {
+    const eng::Vec2 at{2 + shares[i] * ScoreCombo::kScoreBarWidth - kStarSize / 2, -6};
+    stars[i] = Picture(scene, b, kStarNames[i], "skull_star.disable", {0, 0}, at, {kStarSize, kStarSize});
+    children[i] = &Picture(scene, stars[i]->transform(), "BigStar", "skull_star_big", {0, 0}, {-20, -20}, {70, 70})
+                       ->gameObject();
+    thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 30}, {70, 24}, 18, kBodyFont, kGold);
+  }
+  combo->Star1 = stars[0];
+  combo->Star2 = stars[1];
+  combo->Star3 = stars[2];
+  combo->Star1Child = children[0];
+  combo->Star2Child = children[1];
+  combo->Star3Child = children[2];
+  combo->ScoreLabel1Star = thresholds[0];
+  combo->ScoreLabel2Star = thresholds[1];
+  combo->ScoreLabel3Star = thresholds[2];
+
+  // The combo bar: 205 units for 25 plays, with its glowing copy and the best-combo mark.
+  eng::Image* comboBar = Picture(scene, hudUp, "ComboBar", "bar_bg", {0.5f, 1}, {0, -92}, {209, 18});
+  eng::Transform& c = comboBar->transform();
+  eng::Image* comboFill = Picture(scene, c, "ComboFill", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
+  eng::Image* comboAdd = Picture(scene, c, "ComboFillAdd", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
+  eng::Image* comboMax = Picture(scene, c, "ComboMax", "white", {0, 0.5f}, {0, 0}, {4, 18});
+  comboMax->SetColor(kGold);
+  combo->ComboFill = &eng::RectTransform::Of(comboFill->gameObject());
+  combo->ComboFillAdd = &eng::RectTransform::Of(comboAdd->gameObject());
+  combo->ComboMax = &eng::RectTransform::Of(comboMax->gameObject());
+  combo->ComboLabel = Label(scene, c, "ComboLabel", {1, 0.5f}, {40, 0}, {36, 24}, 22, kTitleFont, kGold);
+  combo->ComboLabel->SetText("0");
+  Label(scene, c, "ComboCaption", {0, 0.5f}, {-58, 0}, {56, 24}, 18, kBodyFont, kPaper)->SetText("combo");
+}
+
+}  // namespace
+
+void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
+  eng::GameObject* hudObject = scene.CreateObject("Hud");
+  auto* hud = hudObject->AddComponent<eng::Canvas>();
+  hud->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
+  hud->sortingLayer = eng::SortingLayers::kCanvasMain;
+  eng::Transform& h = hudObject->transform();
+
+  // Top left: the gold counter.
+  eng::Image* upLeft = Picture(scene, h, "hud_upleft", "panel", {0, 1}, {12, -12}, {190, 56});
+  level.hud_upleft = &upLeft->transform();
+  level.GoldCounter = &Picture(scene, upLeft->transform(), "GoldCoin", "coin", {0, 0.5f}, {12, 0}, {40, 40})->transform();
+  level.labelGold = Label(scene, upLeft->transform(), "labelGold", {0, 0.5f}, {60, 0}, {120, 40}, 30, kTitleFont, kGold,
+                          eng::TextAnchor::MiddleLeft);
+
+  // Top centre: level and round, the score and combo bars.
+  eng::GameObject* up = Node(scene, h, "hud_up", {0.5f, 1}, {0, -6}, {460, 112});
+  level.hud_up = &up->transform();
+  Picture(scene, up->transform(), "frame", "panel", {0.5f, 0.5f}, {0, 0}, {460, 112});
+  level.labelLevel = Label(scene, up->transform(), "labelLevel", {0, 1}, {14, -8}, {200, 30}, 26, kTitleFont, kPaper,
+                           eng::TextAnchor::MiddleLeft);
+  level.labelRound = Label(scene, up->transform(), "labelRound", {1, 1}, {-14, -8}, {200, 30}, 24, kTitleFont, kPaper,
+                           eng::TextAnchor::MiddleRight);
+  BuildScoreCombo(scene, up->transform(), level);
+
+  // Top right: the pause button.
+  eng::GameObject* upRight = Node(scene, h, "hud_upright", {1, 1}, {-12, -12}, {64, 64});
+  level.hud_upright = &upRight->transform();
+  eng::Button* pause = MakeButton(scene, upRight->transform(), "btMenu", "button_round_purple", "", {0.5f, 0.5f},
+                                  {0, 0}, {64, 64});
+  Picture(scene, pause->transform(), "icon", "icon_pause", {0.5f, 0.5f}, {0, 0}, {36, 36});
+  pause->onClick.AddListener([&level] { level.Menu(); });
+
+  // Bottom left: the booster bar's place.
+  eng::GameObject* lowerLeft = Node(scene, h, "hud_lowerleft", {0, 0}, {12, 150}, {64, 64});
+  level.hud_lowerleft = &lowerLeft->transform();
+
+  // Bottom: the stock counter over the stock and the end-turn button; the panel
+  // spans the canvas so its children sit at the table's own coordinates.
+  eng::GameObject* lower = scene.CreateObject("hud_lower", &h);
+  eng::RectTransform::Of(*lower).SetStretch();
+  level.hud_lower = &lower->transform();
+  eng::Image* badge = Picture(scene, lower->transform(), "StockCounter", "badge_count", {0.5f, 0.5f}, {-440, -220},
+                              {46, 46});
+  level.TotalCardsDeckHolder = &badge->gameObject();
+  level.TotalCardsDeck = Label(scene, badge->transform(), "TotalCardsDeck", {0.5f, 0.5f}, {0, 0}, {46, 46}, 24,
+                               kTitleFont, eng::Color::White());
+
+  eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {0.5f, 0}, {360, 40}, {170, 56});
+  level.btEndTurn = endTurn->gameObject().AddComponent<eng::CanvasGroup>();
+  endTurn->onClick.AddListener([&level] { level.EndTurn(); });
+
+  // The round-start message in the middle of the table.
+  eng::GameObject* banner = scene.CreateObject("labelRoundStart");
+  banner->transform().SetLocalPosition({0, 40, -60});
+  auto* bannerText = banner->AddComponent<eng::WorldText>();
+  bannerText->SetFont(kTitleFont);
+  bannerText->SetFontSize(84);
+  bannerText->SetColor(kGold);
+  bannerText->sortingLayer = eng::SortingLayers::kUI;
+  banner->SetActive(false);
+  level.labelRoundStart = bannerText;
+
+  // The dialogs draw over everything.
+  eng::GameObject* dialogsObject = scene.CreateObject("Dialogs");
+  auto* dialogs = dialogsObject->AddComponent<eng::Canvas>();
+  dialogs->sortingOrder = kDialogCanvasOrder;
+  eng::Transform& d = dialogsObject->transform();
+
+  eng::Transform* box = nullptr;
+  eng::GameObject* menuObject = DialogFrame(scene, d, "formMenu", {360, 430}, box);
+  auto* menu = menuObject->AddComponent<formMenu>();
+  Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {300, 50}, 40)->SetText("Paused");
+  const float rows[] = {-90, -160, -230, -300, -370};
+  menu->btResume = MakeButton(scene, *box, "btResume", "button_green", "Resume", {0.5f, 1}, {0, rows[0]}, {240, 56});
+  menu->btRestart = MakeButton(scene, *box, "btRestart", "button_orange", "Restart", {0.5f, 1}, {0, rows[1]}, {240, 56});
+  menu->btOptions = MakeButton(scene, *box, "btOptions", "button_teal", "Options", {0.5f, 1}, {0, rows[2]}, {240, 56});
+  menu->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 1}, {0, rows[3]}, {240, 56});
+  menu->btMainMenu = MakeButton(scene, *box, "btMainMenu", "button_grey", "Main menu", {0.5f, 1}, {0, rows[4]}, {240, 56});
+  menu->EscapeButton = menu->btResume.get();
+  menu->WireButtons();
+  menuObject->SetActive(false);
+  level.formMenu = menu;
+
+  eng::GameObject* doneObject = DialogFrame(scene, d, "formLevelCompleted", {420, 330}, box);
+  auto* done = doneObject->AddComponent<formLevelCompleted>();
+  done->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {400, 50}, 40);
+  const float starX[] = {-80, 0, 80};
+  eng::Image* doneStars[3];
+  for (int i = 0; i < 3; ++i)
+    doneStars[i] = Picture(scene, *box, "Star", "skull_star.disable", {0.5f, 1}, {starX[i], -90}, {64, 64});
+  done->Star1 = doneStars[0];
+  done->Star2 = doneStars[1];
+  done->Star3 = doneStars[2];
+  done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {0, -170}, {300, 44}, 34, kTitleFont, kGold);
+  done->btContinue = MakeButton(scene, *box, "btContinue", "button_green", "Continue", {0.5f, 0}, {0, 24}, {240, 56});
+  done->btContinue->onClick.AddListener([done] { done->Continue(); });
+  done->OkButton = done->btContinue.get();
+  doneObject->SetActive(false);
+  level.dialogLevelCompleted = done;
+
+  eng::GameObject* failObject = DialogFrame(scene, d, "formLevelFailed", {420, 280}, box);
+  auto* fail = failObject->AddComponent<formLevelFailed>();
+  fail->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {400, 50}, 40);
+  fail->btRetry = MakeButton(scene, *box, "btRetry", "button_orange", "Retry", {0.5f, 0}, {-100, 30}, {180, 56});
+  fail->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 0}, {100, 30}, {180, 56});
+  fail->btRetry->onClick.AddListener([fail] { fail->Retry(); });
+  fail->btMap->onClick.AddListener([fail] { fail->BackToMap(); });
+  failObject->SetActive(false);
+  level.dialogLevelFailed = fail;
+
+  level.CardBoard = &board;
+}
+
+}  // namespace game

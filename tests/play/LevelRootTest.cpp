@@ -1,0 +1,83 @@
+#include <memory>
+#include <string>
+
+#include "core/Main.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Analytics.h"
+#include "engine/ui/Text.h"
+#include "play/LevelTest.h"
+#include "play/formLevelCompleted.h"
+
+namespace test {
+namespace {
+
+// A level started from the command line: the level scene makes the root,
+// which reads the save in the driver's data folder.
+class LevelRoot : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    UseShippedData();
+    game::MainBase::ResetStartServices();
+    game::MainBase::Services& services = game::MainBase::StartServices();
+    services.saveFolder = driver.dataDir() / "save";
+    services.shareFolder = MARIGOLD_SHIPPED_DATA;
+    services.analytics = analytics;
+    services.systemLanguage = [] { return std::string("English"); };
+    services.startLevel = 2;
+  }
+  void TearDown() override {
+    game::MainBase::ResetStartServices();
+    LevelTest::TearDown();
+  }
+  std::shared_ptr<eng::RecordingAnalytics> analytics = std::make_shared<eng::RecordingAnalytics>();
+};
+
+TEST_F(LevelRoot, ACommandLineLevelPlaysForANewProfileAndRecordsTheResult) {
+  Open(2);
+  ASSERT_NE(game::Main::main, nullptr);
+  game::Player* player = game::Main::main->player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->SaveData.Name, "Player");
+  EXPECT_EQ(player->SaveData.ActiveLevel, 2);
+  EXPECT_EQ(player->SaveData.ActiveLevelFileName, 2);
+  EXPECT_TRUE(player->SaveData.Level(2).Played);
+  EXPECT_EQ(analytics->Count("LevelPlayed 2"), 1);
+  EXPECT_EQ(level().labelLevel->text(), "Level 2");
+  EXPECT_EQ(level().labelGold->text(), "0");
+
+  ClearTable();
+  ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
+  EXPECT_EQ(driver.Probe("dialog.top"), "formLevelCompleted");
+  EXPECT_EQ(driver.Probe("saved.level.2.completed"), "true");
+  EXPECT_EQ(driver.Probe("saved.level.3.locked"), "false");
+  EXPECT_EQ(driver.Probe("saved.unlocked"), "3");
+  EXPECT_EQ(player->SaveData.ActiveLevel, 3);
+
+  // The gold counter follows the profile's gold.
+  player->SaveData.SetGold(250);
+  EXPECT_EQ(level().labelGold->text(), "250");
+
+  ASSERT_TRUE(driver.Click("btContinue"));
+  driver.Run(1);
+  EXPECT_EQ(driver.Probe("scene"), "map");
+}
+
+TEST_F(LevelRoot, CheatKeysAddGoldAndClearTheTable) {
+  game::MainBase::StartServices().config.CheatMode = true;
+  Open(2);
+  game::Player* player = game::Main::main->player();
+  ASSERT_NE(player, nullptr);
+  driver.Press("G");
+  driver.RunFrames(2);
+  EXPECT_EQ(player->SaveData.Gold, 100);
+  EXPECT_EQ(level().labelGold->text(), "100");
+  driver.Press("N");
+  driver.RunFrames(2);
+  EXPECT_TRUE(board().Mesa.empty());
+  EXPECT_EQ(stats().Score, 0) << "cards taken by the key score nothing";
+  ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
+}
+
+}  // namespace
+}  // namespace test
