@@ -1,0 +1,207 @@
+#include "engine/sdl/AtlasLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/ImageFile.h"
+
+namespace eng::sdl {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+AtlasLibrary::~AtlasLibrary() { DropTextures(); }
+
+void AtlasLibrary::DropTextures() {
+  for (auto& scale : pages_)
+    for (Page& p : scale) {
+      if (p.texture) SDL_DestroyTexture(p.texture);
+      p.texture = nullptr;
+    }
+}
+
+void AtlasLibrary::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  DropTextures();
+  renderer_ = renderer;
+}
+
+int AtlasLibrary::AtlasIndex(const std::string& name) {
+  auto it = std::find(atlases_.begin(), atlases_.end(), name);
+  if (it != atlases_.end()) return static_cast<int>(it - atlases_.begin());
+  atlases_.push_back(name);
+  return static_cast<int>(atlases_.size() - 1);
+}
+
+int AtlasLibrary::LoadFolder(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> ones, twos;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const fs::path& p = entry.path();
+    if (p.extension() != ".json") continue;
+    const std::string stem = p.stem().string();
+    if (stem.size() > 3 && stem.ends_with("@2x"))
+      twos.push_back(p);
+    else if (stem.find('@') == std::string::npos)
+      ones.push_back(p);
+  }
+  if (ec) {
+    Log::Error("Cannot read the atlas folder " + folder.string() + ": " + ec.message());
+    return 0;
+  }
+  // Name order decides which atlas a bare sprite name finds.
+  std::sort(ones.begin(), ones.end());
+  std::sort(twos.begin(), twos.end());
+  int read = 0;
+  for (const fs::path& p : ones) read += LoadIndex(p, 1) ? 1 : 0;
+  for (const fs::path& p : twos) LoadIndex(p, 2);
+  return read;
+}
+
+bool AtlasLibrary::LoadIndex(const fs::path& file, int scale) {
+  if (scale < 1 || scale > kScales) return false;
+  std::ifstream in(file);
+  const json index = json::parse(in, nullptr, false);
+  auto fail = [&](const std::string& why) {
+    Log::Error("Atlas index " + file.string() + ": " + why);
+    return false;
+  };
+  if (index.is_discarded() || !index.is_object()) return fail("not JSON");
+  if (index.value("format", "") != "marigold-atlas") return fail("not an atlas index");
+  if (!index.contains("atlas") || !index["atlas"].is_string()) return fail("no atlas name");
+  if (!index.contains("pages") || !index["pages"].is_array()) return fail("no pages");
+  if (!index.contains("sprites") || !index["sprites"].is_object()) return fail("no sprites");
+  const std::string atlas = index["atlas"];
+  const fs::path dir = file.parent_path();
+
+  std::vector<Page>& pages = pages_[scale - 1];
+  const int firstPage = static_cast<int>(pages.size());
+  for (const json& p : index["pages"]) {
+    if (!p.is_object() || !p.value("file", json()).is_string()) return fail("a page without a file");
+    const std::string name = p["file"];
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return fail("page file " + name + " outside the folder");
+    pages.push_back({dir / name, p.value("width", 0), p.value("height", 0), nullptr, false, {}});
+  }
+  const int pageCount = static_cast<int>(pages.size()) - firstPage;
+  const int atlasIndex = AtlasIndex(atlas);
+  for (const auto& [name, s] : index["sprites"].items()) {
+    const bool ok = s.is_object() && s.value("page", json()).is_number_integer() && s.value("x", json()).is_number() &&
+                    s.value("y", json()).is_number() && s.value("w", json()).is_number() && s.value("h", json()).is_number();
+    if (!ok) {
+      Log::Error("Atlas index " + file.string() + ": sprite '" + name + "' is malformed");
+      continue;
+    }
+    const int page = s["page"];
+    if (page < 0 || page >= pageCount) {
+      Log::Error("Atlas index " + file.string() + ": sprite '" + name + "' names a missing page");
+      continue;
+    }
+    Region region{firstPage + page, s["x"], s["y"], s["w"], s["h"]};
+    const std::string qualified = atlas + "/" + name;
+    auto found = byName_.find(qualified);
+    if (found == byName_.end()) {
+      if (scale != 1) continue;  // double-density pages only add to sprites known at 1x
+      Sprite sprite;
+      sprite.name = name;
+      sprite.atlas = atlasIndex;
+      SpriteMetrics& m = sprite.metrics;
+      m.size = {static_cast<float>(region.width), static_cast<float>(region.height)};
+      if (const json& size = s.value("size", json()); size.is_array() && size.size() == 2 && size[0].is_number())
+        m.size = {size[0].get<float>(), size[1].get<float>()};
+      if (const json& pivot = s.value("pivot", json()); pivot.is_array() && pivot.size() == 2 && pivot[0].is_number())
+        m.pivot = {pivot[0].get<float>(), pivot[1].get<float>()};
+      if (const json& b = s.value("border", json()); b.is_array() && b.size() == 4 && b[0].is_number()) {
+        m.borderLeft = b[0];
+        m.borderTop = b[1];
+        m.borderRight = b[2];
+        m.borderBottom = b[3];
+      }
+      sprite.regions[0] = region;
+      sprites_.push_back(std::move(sprite));
+      byName_.emplace(qualified, sprites_.size() - 1);
+      byName_.emplace(name, sprites_.size() - 1);  // kept only if no earlier atlas has the name
+    } else {
+      sprites_[found->second].regions[scale - 1] = region;
+    }
+  }
+  return true;
+}
+
+const AtlasLibrary::Sprite* AtlasLibrary::Lookup(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &sprites_[it->second];
+}
+
+bool AtlasLibrary::Find(std::string_view name, SpriteMetrics& out) const {
+  const Sprite* s = Lookup(name);
+  if (!s) return false;
+  out = s->metrics;
+  return true;
+}
+
+bool AtlasLibrary::AddPicture(const std::string& name, std::string_view bytes, std::string& error) {
+  if (name.empty() || name.find('/') != std::string::npos) {
+    error = "a picture needs a name without '/'";
+    return false;
+  }
+  SDL_Surface* decoded = ImageFile::Decode(bytes, error);
+  if (!decoded) return false;
+  Page page{{}, decoded->w, decoded->h, nullptr, false, std::shared_ptr<SDL_Surface>(decoded, SDL_FreeSurface)};
+  const std::string qualified = std::string(kPictures) + "/" + name;
+  std::vector<Page>& pages = pages_[0];
+  if (auto found = byName_.find(qualified); found != byName_.end()) {
+    Sprite& sprite = sprites_[found->second];
+    Page& old = pages[static_cast<size_t>(sprite.regions[0].page)];
+    if (old.texture) SDL_DestroyTexture(old.texture);
+    old = std::move(page);
+    sprite.regions[0] = {sprite.regions[0].page, 0, 0, old.width, old.height};
+    sprite.metrics.size = {static_cast<float>(old.width), static_cast<float>(old.height)};
+    return true;
+  }
+  pages.push_back(std::move(page));
+  Sprite sprite;
+  sprite.name = name;
+  sprite.atlas = AtlasIndex(kPictures);
+  sprite.metrics.size = {static_cast<float>(decoded->w), static_cast<float>(decoded->h)};
+  sprite.regions[0] = {static_cast<int>(pages.size() - 1), 0, 0, decoded->w, decoded->h};
+  sprites_.push_back(std::move(sprite));
+  byName_.emplace(qualified, sprites_.size() - 1);
+  byName_.emplace(name, sprites_.size() - 1);
+  return true;
+}
+
+SDL_Texture* AtlasLibrary::Texture(int scale, int page) {
+  if (scale < 1 || scale > kScales || page < 0 || page >= static_cast<int>(pages_[scale - 1].size())) return nullptr;
+  Page& p = pages_[scale - 1][static_cast<size_t>(page)];
+  if (p.texture || p.failed || !renderer_) return p.texture;
+  std::string error;
+  if (p.pixels) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels.get());
+    if (!p.texture) error = std::string("picture: ") + SDL_GetError();
+  } else if (SDL_Surface* surface = ImageFile::Load(p.file.string(), error)) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!p.texture) error = p.file.string() + ": " + SDL_GetError();
+    SDL_FreeSurface(surface);
+  }
+  if (!p.texture) {
+    Log::Error("Cannot load the atlas page " + error);
+    p.failed = true;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p.texture;
+}
+
+std::vector<std::string> AtlasLibrary::SpriteNames(std::string_view atlas) const {
+  std::vector<std::string> out;
+  for (const Sprite& s : sprites_)
+    if (atlases_[static_cast<size_t>(s.atlas)] == atlas) out.push_back(s.name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,295 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng::sdl {
+namespace {
+
+// How far a drawn size may be from the texture's own for nearest sampling.
+constexpr float kSamePixelTolerance = 0.01f;
+// Meshes with more quads than this are sampled linearly without checking each.
+constexpr uint32_t kMaxCheckedQuads = 16;
+
+Uint8 Channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Whether a box in drawable pixels misses the clip rectangle entirely.
+bool Outside(float minX, float minY, float maxX, float maxY, const PixelRect& clip) {
+  return clip.width <= 0 || clip.height <= 0 || maxX <= static_cast<float>(clip.x) || maxY <= static_cast<float>(clip.y) ||
+         minX >= static_cast<float>(clip.x + clip.width) || minY >= static_cast<float>(clip.y + clip.height);
+}
+
+bool SameSize(float texels, float pixels) {
+  return std::fabs(std::fabs(texels) - std::fabs(pixels)) <= kSamePixelTolerance * std::fabs(pixels) + kSamePixelTolerance;
+}
+
+// Whether a mesh of quads (as the draw list builds them: a, b, d, a, d, e)
+// lands on screen axis-aligned at exactly one texel per pixel.
+bool DrawnAtTextureSize(const Projection& p, const DrawVertex* v, uint32_t count, float texelsX, float texelsY) {
+  if (count % 6 != 0 || count / 6 > kMaxCheckedQuads) return false;
+  for (uint32_t q = 0; q < count; q += 6) {
+    const DrawVertex &a = v[q], &b = v[q + 1], &d = v[q + 2];
+    if (!(v[q + 3].position == a.position) || !(v[q + 4].position == d.position)) return false;
+    const Vec2 pa = p(a.position), pb = p(b.position), pd = p(d.position);
+    if (std::fabs(pb.x - pa.x) > kSamePixelTolerance || std::fabs(pd.y - pb.y) > kSamePixelTolerance) return false;
+    if (!SameSize((d.uv.x - b.uv.x) * texelsX, pd.x - pb.x) || !SameSize((b.uv.y - a.uv.y) * texelsY, pa.y - pb.y))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(AtlasLibrary& atlases, FontLibrary& fonts) : atlases_(atlases), fonts_(fonts), text_(fonts) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::SetRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  SDL_RendererInfo info{};
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  atlases_.SetRenderer(renderer);
+  text_.SetRenderer(renderer);
+  batchOpen_ = false;
+}
+
+Projection SceneRenderer::ProjectionOf(const DrawItem& item) const {
+  return item.space == DrawSpace::World ? Projection::World(item.matrix, camera_, pixelsPerUnit_, view_)
+                                        : Projection::Screen(item.matrix, view_);
+}
+
+PixelRect SceneRenderer::ClipOf(const DrawItem& item) const {
+  if (!item.clipped) return view_;
+  const int x0 = static_cast<int>(std::lround(item.clip.x)), x1 = static_cast<int>(std::lround(item.clip.xMax()));
+  const int y0 = static_cast<int>(std::lround(item.clip.y)), y1 = static_cast<int>(std::lround(item.clip.yMax()));
+  PixelRect r{view_.x + x0, view_.y + view_.height - y1, x1 - x0, y1 - y0};
+  const int left = std::max(r.x, view_.x), top = std::max(r.y, view_.y);
+  const int right = std::min(r.x + r.width, view_.x + view_.width), bottom = std::min(r.y + r.height, view_.y + view_.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
+  if (!renderer_) return;
+  stats_ = {};
+  view_ = box.view();
+  const Camera* camera = engine.mainCamera();
+  camera_ = camera ? camera->transform().position() : Vec3{};
+  const float orthographicSize = camera && camera->orthographicSize > 0 ? camera->orthographicSize : Camera::kReferenceOrthographicSize;
+  pixelsPerUnit_ = static_cast<float>(view_.height) / (2 * orthographicSize);
+  scale_ = atlases_.HasScale(2) && static_cast<float>(view_.height) > Engine::kReferenceHeight * 1.01f ? 2 : 1;
+
+  list_.Build(engine, fonts_, &atlases_);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Color bg = ToSdl(camera && camera->clearColor ? camera->backgroundColor : Color::Black());
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  const SDL_Rect viewRect{view_.x, view_.y, view_.width, view_.height};
+  SDL_RenderFillRect(renderer_, &viewRect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // plain-colour triangles blend with it
+
+  batchOpen_ = false;
+  for (const DrawItem& item : list_.items()) {
+    ++stats_.items;
+    if (item.kind == DrawKind::Text)
+      DrawText(item);
+    else
+      DrawTriangles(item, list_.vertices());
+  }
+  Flush();
+  batchOpen_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
+}
+
+void SceneRenderer::Use(const Batch& b) {
+  if (batchOpen_ && b.texture == batch_.texture && b.linear == batch_.linear && b.clip == batch_.clip) return;
+  Flush();
+  if (!batchOpen_ || !(b.clip == batch_.clip)) {
+    const SDL_Rect r{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  if (b.texture) {
+    const SDL_ScaleMode want = b.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(b.texture, &now) != 0 || now != want) {
+      SDL_RenderFlush(renderer_);  // draws queued with the old sampling keep it
+      SDL_SetTextureScaleMode(b.texture, want);
+    }
+  }
+  batch_ = b;
+  batchOpen_ = true;
+}
+
+void SceneRenderer::Push(Vec2 position, Vec2 uv, Color color) {
+  vertices_.push_back(SDL_Vertex{{position.x, position.y}, ToSdl(color), {uv.x, uv.y}});
+}
+
+void SceneRenderer::Flush() {
+  if (vertices_.empty()) return;
+  if (batch_.clip.width > 0 && batch_.clip.height > 0)
+    SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  ++stats_.batches;
+  stats_.triangles += static_cast<int>(vertices_.size() / 3);
+  vertices_.clear();
+}
+
+void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVertex>& all) {
+  if (item.vertexCount == 0 || item.firstVertex + item.vertexCount > all.size()) return;
+  const Projection p = ProjectionOf(item);
+  if (item.space == DrawSpace::World && dynamic_cast<const SpriteRenderer*>(item.source) && !p.FacesViewer()) {
+    ++stats_.culled;
+    return;
+  }
+  const DrawVertex* v = all.data() + item.firstVertex;
+  Batch b;
+  b.clip = ClipOf(item);
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (uint32_t i = 0; i < item.vertexCount; ++i) {
+    const Vec2 at = p(v[i].position);
+    minX = std::min(minX, at.x);
+    maxX = std::max(maxX, at.x);
+    minY = std::min(minY, at.y);
+    maxY = std::max(maxY, at.y);
+  }
+  if (Outside(minX, minY, maxX, maxY, b.clip)) {
+    ++stats_.offscreen;
+    return;
+  }
+  float u0 = 0, v0 = 0, uScale = 0, vScale = 0;
+  if (!item.sprite.empty()) {
+    const AtlasLibrary::Sprite* sprite = atlases_.Lookup(item.sprite);
+    if (!sprite) {
+      if (missing_.emplace(item.sprite).second) Log::Warning("No sprite named '" + std::string(item.sprite) + "' in the atlases");
+      return;
+    }
+    int scale = scale_;
+    if (sprite->regions[scale - 1].page < 0) scale = 1;
+    const AtlasLibrary::Region& r = sprite->regions[scale - 1];
+    b.texture = atlases_.Texture(scale, r.page);
+    if (!b.texture) return;
+    const AtlasLibrary::Page& page = atlases_.PageAt(scale, r.page);
+    const float pw = static_cast<float>(std::max(page.width, 1)), ph = static_cast<float>(std::max(page.height, 1));
+    u0 = static_cast<float>(r.x) / pw;
+    v0 = static_cast<float>(r.y + r.height) / ph;  // uv's v runs up, the page's rows down
+    uScale = static_cast<float>(r.width) / pw;
+    vScale = -static_cast<float>(r.height) / ph;
+    b.linear = !DrawnAtTextureSize(p, v, item.vertexCount, static_cast<float>(r.width), static_cast<float>(r.height));
+    if (software_ && CopyTurned(p, v, item.vertexCount, b, r)) return;
+  }
+  Use(b);
+  auto push = [&](const DrawVertex& x) { Push(p(x.position), {u0 + x.uv.x * uScale, v0 + x.uv.y * vScale}, x.color); };
+  uint32_t i = 0;
+  // Quads as the draw list builds them (lower-left, upper-left, upper-right; lower-left,
+  // upper-right, lower-right) go out split along the other diagonal, upper-left first:
+  // the layout SDL's software renderer recognises as a rectangle and copies exactly.
+  for (; item.vertexCount % 6 == 0 && i < item.vertexCount; i += 6) {
+    const DrawVertex* q = v + i;
+    if (!(q[3].position == q[0].position && q[4].position == q[2].position)) break;
+    for (int k : {1, 2, 5, 1, 5, 0}) push(q[k]);
+  }
+  for (; i < item.vertexCount; ++i) push(v[i]);
+}
+
+bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b,
+                               const AtlasLibrary::Region& r) {
+  if (count != 6 || !(v[3].position == v[0].position && v[4].position == v[2].position)) return false;
+  const Vec2 ax = p.axisX(), ay = p.axisY();
+  const float lx = ax.Length(), ly = ay.Length();
+  // Upright rectangles take SDL's own exact copy; only turned ones (axes at right angles) come here.
+  if (lx <= 0 || ly <= 0 || std::fabs(ax.y) < 1e-4f * lx || std::fabs(Vec2::Dot(ax, ay)) > 1e-3f * lx * ly) return false;
+  const DrawVertex &low = v[0], &high = v[2];  // lower-left and upper-right corners
+  if (!(v[1].color == low.color && high.color == low.color && v[5].color == low.color)) return false;
+
+  const Vec2 size{std::fabs(high.position.x - low.position.x) * lx, std::fabs(high.position.y - low.position.y) * ly};
+  const Vec2 centre = p((low.position + high.position) * 0.5f);
+  // Local +x points along ax on screen; SDL turns clockwise in y-down pixels.
+  const double angle = std::atan2(ax.y, ax.x) * kRad2Deg;
+  int flip = SDL_FLIP_NONE;
+  if ((high.position.x - low.position.x) * (high.uv.x - low.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if ((high.position.y - low.position.y) * (high.uv.y - low.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
+  if (ax.x * ay.y - ax.y * ay.x > 0) flip ^= SDL_FLIP_VERTICAL;  // mirrored by the matrix
+  const float u0 = std::min(low.uv.x, high.uv.x), u1 = std::max(low.uv.x, high.uv.x);
+  const float v0 = std::min(low.uv.y, high.uv.y), v1 = std::max(low.uv.y, high.uv.y);
+  const SDL_Rect source{r.x + static_cast<int>(std::lround(u0 * static_cast<float>(r.width))),
+                        r.y + static_cast<int>(std::lround((1 - v1) * static_cast<float>(r.height))),
+                        static_cast<int>(std::lround((u1 - u0) * static_cast<float>(r.width))),
+                        static_cast<int>(std::lround((v1 - v0) * static_cast<float>(r.height)))};
+  if (source.w <= 0 || source.h <= 0) return false;
+  const SDL_FRect target{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+
+  Batch copy = b;
+  copy.linear = false;
+  Use(copy);
+  Flush();
+  const SDL_Color c = ToSdl(low.color);
+  SDL_SetTextureColorMod(b.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(b.texture, c.a);
+  SDL_RenderCopyExF(renderer_, b.texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(b.texture, 255);
+  ++stats_.batches;
+  stats_.triangles += 2;
+  return true;
+}
+
+void SceneRenderer::DrawText(const DrawItem& item) {
+  if (!item.text) return;
+  const Projection p = ProjectionOf(item);
+  const Vec2 ax = p.axisX(), ay = p.axisY();
+  const float ppu = ax.Length();
+  if (ppu <= 1e-6f) return;
+  // Upright and unscaled across the axes: drawn texel for pixel, snapped to the grid.
+  const bool upright = std::fabs(ax.y) < 1e-4f && std::fabs(ay.x) < 1e-4f && ax.x > 0 && std::fabs(ay.y + ax.x) < 1e-4f;
+  const FontRole role = FontLibrary::RoleOf(item.font);
+  const PixelRect clip = ClipOf(item);
+  for (const TextGlyphRun& run : item.text->runs()) {
+    if (run.text.empty() || run.size <= 0) continue;
+    const int wanted = static_cast<int>(std::lround(run.size * ppu));
+    if (wanted < 1) continue;
+    const int pixels = std::min(wanted, FontLibrary::kMaxPixelSize);
+    // Cull by the run's box from the layout before rendering anything.
+    const float boxTop = run.baseline + run.size, boxBottom = run.baseline - run.size * 0.5f;
+    const Vec2 b0 = p({run.x, boxBottom}), b1 = p({run.x, boxTop}), b2 = p({run.x + run.width, boxTop}),
+               b3 = p({run.x + run.width, boxBottom});
+    if (Outside(std::min({b0.x, b1.x, b2.x, b3.x}), std::min({b0.y, b1.y, b2.y, b3.y}), std::max({b0.x, b1.x, b2.x, b3.x}),
+                std::max({b0.y, b1.y, b2.y, b3.y}), clip)) {
+      ++stats_.offscreen;
+      continue;
+    }
+    const TextCache::Run* r = text_.Get(run.text, role, run.style, pixels);
+    if (!r) continue;
+    const float k = wanted == pixels ? 1.0f / ppu : run.size / static_cast<float>(pixels);  // local units per texel
+    const float x0 = run.x, x1 = run.x + static_cast<float>(r->width) * k;
+    const float top = run.baseline + static_cast<float>(r->ascent) * k, bottom = top - static_cast<float>(r->height) * k;
+    Vec2 ll = p({x0, bottom}), ul = p({x0, top}), ur = p({x1, top}), lr = p({x1, bottom});
+    const bool exact = upright && wanted == pixels;
+    if (exact) {
+      ul = {std::round(ul.x), std::round(ul.y)};
+      ur = {ul.x + static_cast<float>(r->width), ul.y};
+      ll = {ul.x, ul.y + static_cast<float>(r->height)};
+      lr = {ur.x, ll.y};
+    }
+    Use({r->texture, !exact, clip});
+    const Color c = DrawList::RunColor(run, item.color);
+    Push(ul, {0, 0}, c);
+    Push(ur, {1, 0}, c);
+    Push(lr, {1, 1}, c);
+    Push(ul, {0, 0}, c);
+    Push(lr, {1, 1}, c);
+    Push(ll, {0, 1}, c);
+  }
+}
+
+}  // namespace eng::sdl

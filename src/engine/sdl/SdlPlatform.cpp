@@ -1,0 +1,299 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/Web.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlLinkOpener.h"
+
+namespace eng::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The engine's button numbers: 0 left, 1 right, 2 middle, then the extra ones.
+int ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return sdlButton - 1;
+  }
+}
+
+bool IsSoftwareRasteriser(std::string_view name) {
+  std::string n(name);
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("swrast") != std::string::npos || n.find("software rasterizer") != std::string::npos;
+}
+
+// Whether the machine has a graphics device a GPU driver could use; without
+// one OpenGL can only be a software rasteriser, so it is not even tried.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("card", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// The OpenGL renderer string of the current context, or "".
+std::string GlRendererString() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* s = getString ? getString(kGlRenderer) : nullptr;
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  if (engine_) {
+    engine_->onDraw = nullptr;
+    // The mixer device goes with the platform.
+    if (audioOpened_) engine_->audio().SetBackend(nullptr);
+  }
+  scene_.reset();
+  atlases_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<LinkOpener> SdlPlatform::MakeLinkOpener() { return std::make_unique<SdlLinkOpener>(); }
+
+bool SdlPlatform::Init(Engine& engine, const PlatformOptions& options) {
+  options_ = options;
+  engine_ = &engine;
+  if (headless()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  if (!(headless() ? CreateHeadlessRenderer() : CreateWindowRenderer())) return false;
+
+  fonts_ = std::make_unique<FontLibrary>();
+  atlases_ = std::make_unique<AtlasLibrary>();
+  if (!options_.shareFolder.empty()) atlases_->LoadFolder(options_.shareFolder / "atlases");
+  scene_ = std::make_unique<SceneRenderer>(*atlases_, *fonts_);
+  scene_->SetRenderer(renderer_);
+  UpdateLetterbox(engine);
+
+  if (!headless() && options_.audio)
+    if (auto audio = SdlAudioBackend::Open(options_.shareFolder / "sounds")) {
+      engine.audio().SetBackend(std::move(audio));
+      audioOpened_ = true;
+    }
+
+  // Headless runs draw only for screenshots; a window draws in the frame's draw step.
+  engine.onDraw = [this, &engine] {
+    if (headless() || !engine.ConsumeRedraw()) return;
+    DrawNow(engine);
+  };
+  if (window_) SDL_StartTextInput();
+  return true;
+}
+
+bool SdlPlatform::CreateWindowRenderer() {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.mode == PlatformOptions::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (!window_) {
+    Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  const bool automatic = options_.renderer == PlatformOptions::RendererChoice::Automatic;
+  const bool tryGl = options_.renderer == PlatformOptions::RendererChoice::Accelerated || (automatic && HasGraphicsDevice());
+  if (automatic && !tryGl) Log::Info("No graphics device; drawing with the software renderer");
+  if (tryGl) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_, &info);
+      rendererName_ = info.name ? info.name : "";
+      const std::string gl = rendererName_.rfind("opengl", 0) == 0 ? GlRendererString() : "";
+      if (!gl.empty()) rendererName_ += " (" + gl + ")";
+      // A software rasteriser behind OpenGL is slower than SDL's own software renderer.
+      if (automatic && IsSoftwareRasteriser(gl)) {
+        Log::Info("OpenGL is a software rasteriser (" + gl + "); drawing with the software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    }
+  }
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    rendererName_ = "software";
+  }
+  if (!renderer_) {
+    Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlPlatform::CreateHeadlessRenderer() {
+  target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(options_.width, 1), std::max(options_.height, 1), 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
+  renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+  if (!renderer_) {
+    Log::Error(std::string("Cannot create the picture renderer: ") + SDL_GetError());
+    return false;
+  }
+  rendererName_ = "software";
+  return true;
+}
+
+void SdlPlatform::UpdateLetterbox(Engine& engine) {
+  int w = options_.width, h = options_.height, dw = w, dh = h;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  const PixelRect before = box_.view();
+  box_ = Letterbox::Fit(w, h, dw, dh);
+  engine.SetScreenSize(box_.viewSize());
+  if (!(before == box_.view())) engine.RequestRedraw();
+}
+
+void SdlPlatform::Handle(Engine& engine, const SDL_Event& e) {
+  Input& in = engine.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      engine.Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLetterbox(engine); break;
+        case SDL_WINDOWEVENT_EXPOSED: engine.RequestRedraw(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      in.PointerMove(box_.WindowToView({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      in.PointerMove(box_.WindowToView({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+      in.Button(ButtonOf(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEWHEEL: {
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      in.Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
+    case SDL_KEYDOWN:
+      in.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      in.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      in.Text(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::PumpEvents(Engine& engine) {
+  if (!videoStarted_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(engine, e);
+}
+
+void SdlPlatform::DrawNow(Engine& engine) {
+  if (!scene_ || !renderer_) return;
+  scene_->Draw(engine, box_);
+  drawn_ = true;
+  ++framesDrawn_;
+}
+
+void SdlPlatform::Present(Engine&) {
+  if (!drawn_ || !renderer_) return;
+  drawn_ = false;
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::StepFrame(Engine& engine, double seconds) {
+  PumpEvents(engine);
+  if (web_) web_->Poll();
+  engine.Frame(seconds);
+  Present(engine);
+}
+
+void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
+  auto last = Clock::now();
+  bool drew = true;
+  while (!engine.quitRequested() && !(stop && stop())) {
+    if (!drew) {
+      // Nothing changed on screen last frame: sleep until an event comes,
+      // looking in now and then so timers and routines keep their time.
+      const double wait = engine.runningRoutineCount() > 0 ? kFrameTime : kIdleWait;
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    }
+    const auto start = Clock::now();
+    const double dt = std::chrono::duration<double>(start - last).count();
+    last = start;
+    const uint64_t before = framesDrawn_;
+    StepFrame(engine, dt);
+    drew = framesDrawn_ != before;
+    // Vsync may have waited already; keep to 60 frames a second either way.
+    if (drew) std::this_thread::sleep_until(start + frame);
+  }
+}
+
+bool SdlPlatform::SaveScreenshot(Engine& engine, const std::string& path) {
+  if (!scene_ || !renderer_) {
+    Log::Error("No renderer for the screenshot " + path);
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path file(path);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) {
+    Log::Error("Cannot create the folder for " + path + ": " + ec.message());
+    return false;
+  }
+  UpdateLetterbox(engine);
+  scene_->Draw(engine, box_);
+  SDL_RenderFlush(renderer_);
+  const PixelRect& v = box_.view();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SDL_Rect area{v.x, v.y, v.width, v.height};
+  bool ok = shot && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    // Opaque, so viewers show what the screen showed.
+    SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+    auto* pixels = static_cast<Uint32*>(shot->pixels);
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x) pixels[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) Log::Error("Cannot save the screenshot " + path + ": " + SDL_GetError());
+  if (shot) SDL_FreeSurface(shot);
+  drawn_ = window_ != nullptr;  // the window shows the frame just drawn
+  return ok;
+}
+
+}  // namespace eng::sdl

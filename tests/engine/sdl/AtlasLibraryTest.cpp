@@ -1,0 +1,136 @@
+#include "engine/sdl/AtlasLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "engine/core/Log.h"
+
+namespace eng::sdl {
+namespace {
+
+TEST(AtlasLibrary, ReadsSizesPivotsAndBordersFromTheIndex) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path());
+  AtlasLibrary atlases;
+  EXPECT_EQ(atlases.LoadFolder(dir.path()), 1);
+  SpriteMetrics m;
+  ASSERT_TRUE(atlases.Find("white", m));
+  EXPECT_EQ(m.size, (Vec2{8, 8}));
+  EXPECT_EQ(m.pivot, (Vec2{0, 0}));
+  // The index lists borders left, top, right, bottom.
+  EXPECT_EQ(m.borderLeft, 1);
+  EXPECT_EQ(m.borderTop, 2);
+  EXPECT_EQ(m.borderRight, 3);
+  EXPECT_EQ(m.borderBottom, 4);
+  const AtlasLibrary::Sprite* s = atlases.Lookup("Test/white");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->regions[0].x, 8);
+  EXPECT_EQ(s->regions[0].width, 8);
+  EXPECT_EQ(s->regions[1].page, -1);
+  EXPECT_FALSE(atlases.Find("missing", m));
+}
+
+TEST(AtlasLibrary, BareNamesFindTheFirstAtlasAndQualifiedNamesTheirOwn) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path(), "DeckB");
+  sdltest::WriteTestAtlas(dir.path(), "DeckA");
+  AtlasLibrary atlases;
+  EXPECT_EQ(atlases.LoadFolder(dir.path()), 2);
+  ASSERT_NE(atlases.Lookup("check"), nullptr);
+  EXPECT_EQ(atlases.atlasNames()[static_cast<size_t>(atlases.Lookup("check")->atlas)], "DeckA");
+  EXPECT_EQ(atlases.atlasNames()[static_cast<size_t>(atlases.Lookup("DeckB/check")->atlas)], "DeckB");
+  EXPECT_EQ(atlases.SpriteNames("DeckB"), (std::vector<std::string>{"check", "halves", "white"}));
+}
+
+TEST(AtlasLibrary, DoubleDensityIndexAddsRegionsToKnownSprites) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path());
+  sdltest::WriteText(dir.path() / "Test@2x.json",
+                     R"({"format":"marigold-atlas","atlas":"Test","scale":2,"pages":[{"file":"Test@2x_0.png","width":32,"height":16}],)"
+                     R"("sprites":{"check":{"page":0,"x":0,"y":0,"w":16,"h":16},"extra":{"page":0,"x":16,"y":0,"w":16,"h":16}}})");
+  AtlasLibrary atlases;
+  atlases.LoadFolder(dir.path());
+  EXPECT_TRUE(atlases.HasScale(2));
+  EXPECT_EQ(atlases.Lookup("check")->regions[1].width, 16);
+  EXPECT_EQ(atlases.Lookup("extra"), nullptr);
+}
+
+TEST(AtlasLibrary, BadIndexesAreLoggedWithTheirFileAndSkipped) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path());
+  sdltest::WriteText(dir.path() / "Broken.json", "{ not json");
+  sdltest::WriteText(dir.path() / "Other.json", R"({"format":"something-else"})");
+  sdltest::WriteText(dir.path() / "Escape.json",
+                     R"({"format":"marigold-atlas","atlas":"Escape","pages":[{"file":"../../etc/x.png"}],"sprites":{}})");
+  sdltest::WriteText(dir.path() / "Partial.json",
+                     R"({"format":"marigold-atlas","atlas":"Partial","pages":[{"file":"p.png","width":4,"height":4}],)"
+                     R"("sprites":{"good":{"page":0,"x":0,"y":0,"w":4,"h":4},"badpage":{"page":3,"x":0,"y":0,"w":4,"h":4},"bad":{"page":"0"}}})");
+  LogCapture log;
+  AtlasLibrary atlases;
+  EXPECT_EQ(atlases.LoadFolder(dir.path()), 2);
+  EXPECT_TRUE(log.Contains("Broken.json: not JSON"));
+  EXPECT_TRUE(log.Contains("Other.json: not an atlas index"));
+  EXPECT_TRUE(log.Contains("outside the folder"));
+  EXPECT_TRUE(log.Contains("sprite 'badpage' names a missing page"));
+  EXPECT_TRUE(log.Contains("sprite 'bad' is malformed"));
+  EXPECT_NE(atlases.Lookup("Partial/good"), nullptr);
+  EXPECT_NE(atlases.Lookup("check"), nullptr);
+}
+
+// A PNG of the given size, in memory.
+std::string PngBytes(const sdltest::TempFolder& dir, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 128, 255, 255));
+  const auto file = dir.path() / "picture.png";
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+  return sdltest::ReadBytes(file);
+}
+
+TEST(AtlasLibrary, PicturesFromMemoryBecomeSpritesAndCanBeReplaced) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path());
+  AtlasLibrary atlases;
+  atlases.LoadFolder(dir.path());
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  atlases.SetRenderer(renderer);
+
+  std::string error;
+  ASSERT_TRUE(atlases.AddPicture("promo", PngBytes(dir, 30, 20), error)) << error;
+  SpriteMetrics m;
+  ASSERT_TRUE(atlases.Find("promo", m));
+  EXPECT_EQ(m.size, (Vec2{30, 20}));
+  const AtlasLibrary::Sprite* s = atlases.Lookup("Pictures/promo");
+  ASSERT_NE(s, nullptr);
+  EXPECT_NE(atlases.Texture(1, s->regions[0].page), nullptr);
+
+  ASSERT_TRUE(atlases.AddPicture("promo", PngBytes(dir, 12, 40), error)) << error;
+  ASSERT_TRUE(atlases.Find("promo", m));
+  EXPECT_EQ(m.size, (Vec2{12, 40}));
+  EXPECT_EQ(atlases.Lookup("promo"), s) << "replaced in place";
+  EXPECT_NE(atlases.Texture(1, s->regions[0].page), nullptr);
+
+  // A picture named like an atlas sprite is reached only by its full name.
+  ASSERT_TRUE(atlases.AddPicture("check", PngBytes(dir, 5, 5), error));
+  EXPECT_EQ(atlases.Lookup("check")->metrics.size, (Vec2{8, 8}));
+  EXPECT_EQ(atlases.Lookup("Pictures/check")->metrics.size, (Vec2{5, 5}));
+
+  std::string forged = PngBytes(dir, 10, 10);
+  forged.replace(16, 4, std::string("\0\0\x20\0", 4));  // width 8192
+  EXPECT_FALSE(atlases.AddPicture("huge", forged, error));
+  EXPECT_NE(error.find("limit"), std::string::npos);
+  EXPECT_FALSE(atlases.AddPicture("a/b", PngBytes(dir, 5, 5), error));
+  EXPECT_EQ(atlases.Lookup("huge"), nullptr);
+
+  atlases.SetRenderer(nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace eng::sdl

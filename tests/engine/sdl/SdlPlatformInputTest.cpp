@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace eng::sdl {
+namespace {
+
+// A headless platform (a 1366 x 768 view) fed with SDL events as a window would get them.
+class PlatformInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformOptions options;
+    options.mode = PlatformOptions::Mode::Headless;
+    ASSERT_TRUE(platform_.Init(engine_, options));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  void Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    Push(e);
+  }
+  void Button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    Push(e);
+  }
+  Engine engine_;
+  SdlPlatform platform_;
+};
+
+TEST_F(PlatformInput, PointerAndButtonsArriveInViewPixelsWithYUp) {
+  EXPECT_EQ(engine_.screenSize(), (Vec2{1366, 768}));
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 100;
+  motion.motion.y = 50;
+  Push(motion);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 700);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 200, 700);
+  platform_.PumpEvents(engine_);
+  const Input& in = engine_.input();
+  EXPECT_EQ(in.mousePosition(), (Vec2{200, 68}));
+  EXPECT_TRUE(in.GetMouseButtonDown(1));  // right
+  EXPECT_TRUE(in.GetMouseButtonDown(2));  // middle
+  EXPECT_FALSE(in.GetMouseButton(0));
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 200, 700);
+  platform_.PumpEvents(engine_);
+  EXPECT_TRUE(in.GetMouseButtonUp(1));
+}
+
+TEST_F(PlatformInput, KeysAreNamedAsSdlNamesThemAndTextIsTyped) {
+  Key(SDL_KEYDOWN, SDLK_RETURN);
+  Key(SDL_KEYDOWN, SDLK_a);
+  Key(SDL_KEYDOWN, SDLK_LCTRL);
+  Key(SDL_KEYDOWN, SDLK_PAGEDOWN);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "\xC3\xA9t\xC3\xA9");
+  Push(text);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -2;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Push(wheel);
+  platform_.PumpEvents(engine_);
+  const Input& in = engine_.input();
+  for (const char* name : {"Return", "A", "Left Ctrl", "PageDown"}) EXPECT_TRUE(in.GetKeyDown(name)) << name;
+  EXPECT_EQ(in.inputString(), "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(in.mouseScrollDelta(), (Vec2{0, -2}));
+  Key(SDL_KEYUP, SDLK_a);
+  platform_.PumpEvents(engine_);
+  EXPECT_TRUE(in.GetKeyUp("A"));
+}
+
+TEST_F(PlatformInput, FocusAndQuitReachTheEngine) {
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(lost);
+  platform_.PumpEvents(engine_);
+  EXPECT_FALSE(engine_.input().focused());
+  SDL_Event gained = lost;
+  gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(gained);
+  platform_.PumpEvents(engine_);
+  EXPECT_TRUE(engine_.input().focused());
+  EXPECT_FALSE(engine_.quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  platform_.PumpEvents(engine_);
+  EXPECT_TRUE(engine_.quitRequested());
+}
+
+}  // namespace
+}  // namespace eng::sdl
