@@ -30,11 +30,6 @@ constexpr double kScreenshotSettleSeconds = 1.0;
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) { gStopRequested = 1; }
 
-std::unique_ptr<Platform> MakePlatform(const Options& options) {
-  if (!options.headless) std::cerr << "marigold: the window backend is not built yet; running headless\n";
-  return std::make_unique<HeadlessPlatform>();
-}
-
 
 // Saves the screen through the platform, or says why it cannot.
 bool TakeScreenshot(Platform& platform, const std::string& file) {
@@ -72,7 +67,7 @@ bool SetUpRoot(const Options& options, const eng::Paths& paths) {
 
 }  // namespace
 
-int RunProgram(const Options& options) {
+int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
   const eng::Paths paths = eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), options.dataDir, options.shareDir);
   if (std::string error; !paths.EnsureExists(&error)) {
     std::cerr << "marigold: " << error << '\n';
@@ -85,7 +80,8 @@ int RunProgram(const Options& options) {
   engine.prefs().Load(paths.SettingsFile());
   game::RegisterScenes(engine.scenes());
   game::RegisterPrefabs(engine.prefabs());
-  std::unique_ptr<Platform> platform = MakePlatform(options);
+  std::unique_ptr<Platform> platform = makePlatform ? makePlatform(engine, options, paths) : nullptr;
+  if (!platform) platform = std::make_unique<HeadlessPlatform>();
 
   game::CardBoard::SetFolders(paths.SaveFolder(), paths.ShareFolder());
   if (options.level) game::SetLevelSceneLevel(*options.level);

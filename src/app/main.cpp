@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/Program.h"
+#include "app/SdlWindowPlatform.h"
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed = app::ParseOptions(argc, argv);
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
     std::cout << "marigold " << MARIGOLD_VERSION << '\n';
     return 0;
   }
-  return app::RunProgram(parsed.options);
+  return app::RunProgram(parsed.options, app::MakeSdlPlatform);
 }

@@ -8,6 +8,8 @@
 #include "scenes/StartScenes.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/CreditsScene.h"
+#include "scenes/GalleryScene.h"
+#include "core/MainBase.h"
 
 namespace game {
 
@@ -20,6 +22,10 @@ void RegisterScenes(eng::SceneManager& scenes) {
   if (!scenes.Has(kMapSceneName)) scenes.Register(kMapSceneName, BuildMapStandInScene);
   RegisterMainMenuScenes(scenes);
   RegisterCreditsScene(scenes);
+  // The reviewer's view of every sprite, text style and sound.
+  scenes.Register(kGallerySceneName, [](eng::Scene& scene) {
+    BuildGalleryScene(scene, GalleryContent::Load(MainBase::StartServices().shareFolder));
+  });
 }
 
 }  // namespace game
