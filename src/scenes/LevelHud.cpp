@@ -127,7 +127,7 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   combo->ComboMax = &eng::RectTransform::Of(comboMax->gameObject());
   combo->ComboLabel = Label(scene, c, "ComboLabel", {1, 0.5f}, {40, 0}, {36, 24}, 22, kTitleFont, kGold);
   combo->ComboLabel->SetText("0");
-  Label(scene, c, "ComboCaption", {0, 0.5f}, {-58, 0}, {56, 24}, 18, kBodyFont, kPaper)->SetText("combo");
+  Label(scene, c, "ComboCaption", {0, 0.5f}, {-76, 0}, {74, 24}, 18, kBodyFont, kPaper)->SetText("combo");
 }
 
 }  // namespace
