@@ -264,16 +264,24 @@ void MainBase::SetBlockedUITickCount(float t) {
   if (t > BlockedUITickCount) BlockedUITickCount = t;
 }
 
+eng::Image* MainBase::ShowBlackFront(float alpha) {
+  if (!BlackFront) return nullptr;
+  eng::Image& black = *BlackFront;
+  // A running fade finishes first (its callback fires), then this one starts.
+  engine().tweens().Kill(eng::TweenKey(black), true);
+  black.transform().SetAsLastSibling();
+  black.SetColor({0, 0, 0, alpha});
+  black.gameObject().SetActive(true);
+  return &black;
+}
+
 void MainBase::FadeInBlack(std::function<void()> onComplete, float alpha) {
-  if (!BlackFront) {
+  eng::Image* shown = ShowBlackFront(0);
+  if (!shown) {
     if (onComplete) onComplete();
     return;
   }
-  eng::Image& black = *BlackFront;
-  engine().tweens().Kill(eng::TweenKey(black), true);
-  black.transform().SetAsLastSibling();
-  black.SetColor({0, 0, 0, 0});
-  black.gameObject().SetActive(true);
+  eng::Image& black = *shown;
   eng::DOFade(black, alpha, kFadeInSeconds).SetEase(eng::Ease::OutSine).OnComplete([onComplete] {
     if (onComplete) onComplete();
   });
@@ -281,15 +289,12 @@ void MainBase::FadeInBlack(std::function<void()> onComplete, float alpha) {
 }
 
 void MainBase::FadeOutBlack(std::function<void()> onComplete) {
-  if (!BlackFront) {
+  eng::Image* shown = ShowBlackFront(1);
+  if (!shown) {
     if (onComplete) onComplete();
     return;
   }
-  eng::Image& black = *BlackFront;
-  engine().tweens().Kill(eng::TweenKey(black), true);
-  black.transform().SetAsLastSibling();
-  black.SetColor({0, 0, 0, 1});
-  black.gameObject().SetActive(true);
+  eng::Image& black = *shown;
   eng::Ref<eng::Image> target(&black);
   eng::DOFade(black, 0, kFadeOutSeconds).SetEase(eng::Ease::InSine).OnComplete([target, onComplete] {
     if (target) target->gameObject().SetActive(false);

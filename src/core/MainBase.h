@@ -152,6 +152,8 @@ class MainBase : public eng::Component {
   const Services& services() const { return services_; }
 
  private:
+  // The black picture in front of everything at the given opacity; null without one.
+  eng::Image* ShowBlackFront(float alpha);
   void SetUpSaveFolder();
   void SetUpBuildOverlay();
   void StartAudio();
