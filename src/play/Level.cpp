@@ -43,8 +43,11 @@ namespace {
 constexpr const char* kMenuOut = "sfx_menu_out";
 constexpr const char* kPop = "sfx-pop";
 constexpr const char* kBonusFlip = "card_flip_bonus";
-constexpr float kBannerFade = 0.5f;
+constexpr float kBannerScaleSeconds = 0.5f;
+// The banner starts shrinking this long after it appears, so it is gone when the input block ends.
 constexpr float kBannerHold = 2.0f;
+constexpr float kStockPulseScale = 1.05f;
+constexpr float kStockPulseSeconds = 0.25f;
 
 const std::map<int, std::string>& LevelItems() {
   static const std::map<int, std::string> items = [] {
@@ -190,6 +193,8 @@ void Level::WakeUp() {
     std::vector<Card*>& deck = CardBoard->Deck;
     if (!deck.empty()) deck.back()->SetCardNumber(2);
     if (deck.size() > 1) deck[deck.size() - 2]->SetCardNumber(kAce);
+    for (size_t i = deck.size() - std::min<size_t>(deck.size(), 2); i < deck.size(); ++i)
+      CardBoard->DesignedCards.emplace_back(deck[i]);
   }
   hooks.CreateTasks();
 }
@@ -212,8 +217,14 @@ void Level::ConnectTableHooks() {
     }
   };
   table.PulseStockCounter = [] {
-    if (instance && instance->TotalCardsDeck)
-      eng::DOPunchScale(instance->TotalCardsDeck->transform(), {0.3f, 0.3f, 0.3f}, 0.3f);
+    if (!instance || !instance->TotalCardsDeck) return;
+    eng::Transform* holder = instance->TotalCardsDeck->transform().parent();
+    if (!holder) return;
+    instance->engine().tweens().Kill(eng::TweenKey(*holder));
+    holder->SetLocalScale({1, 1, 1});
+    eng::DOScale(*holder, kStockPulseScale, kStockPulseSeconds)
+        .SetEase(eng::Ease::InOutBack)
+        .SetLoops(2, eng::LoopType::Yoyo);
   };
   if (Main::main) {
     table.ownsUiBlock = false;
@@ -299,12 +310,18 @@ void Level::ShowRoundStart(const std::string& text) {
   engine().tweens().Kill(eng::TweenKey(label));
   label.SetText(text);
   label.gameObject().SetActive(true);
-  label.SetAlpha(0);
-  eng::DOFade(label, 1, kBannerFade);
+  label.SetAlpha(1);
+  eng::Transform& t = label.transform();
+  engine().tweens().Kill(eng::TweenKey(t));
+  t.SetLocalScale({0, 0, 0});
+  eng::DOScale(t, 1.0f, kBannerScaleSeconds).SetEase(eng::Ease::OutBack);
   eng::Ref<eng::WorldText> ref(&label);
-  eng::DOFade(label, 0, kBannerFade).SetDelay(kBannerFade + kBannerHold).OnComplete([ref] {
-    if (ref) ref->gameObject().SetActive(false);
-  });
+  eng::DOScale(t, 0.0f, kBannerScaleSeconds)
+      .SetDelay(kBannerHold)
+      .SetEase(eng::Ease::InBack)
+      .OnComplete([ref] {
+        if (ref) ref->gameObject().SetActive(false);
+      });
 }
 
 void Level::StartPlayLevel(float Delay) { StartRoutine(StartPlayLevelRoutine(Delay)); }

@@ -99,7 +99,10 @@ bool CardBoard::Load(int _level, const std::string& _SubLevel, bool ResetDeck) {
   Level = _level;
   LoadedLevelTickCount = 0;
   SubLevel = _SubLevel;
-  if (ResetDeck) Stats = CoardBoardStatistics{};
+  if (ResetDeck) {
+    Stats = CoardBoardStatistics{};
+    DesignedCards.clear();
+  }
   CardBoardSave* slot = Slot(_SubLevel);
   if (!slot) return false;
   return FinishLevelLoading(*slot, ResetDeck);
@@ -155,14 +158,14 @@ void CardBoard::ViraCartaSeTiverNoDeck() {
     if (TotalViradasSemUtilidade >= thresholds[static_cast<size_t>(CartasSemUtilidadeAVerificar)]) {
       const int next = CartasSemUtilidadeAVerificar + 1;
       CartasSemUtilidadeAVerificar = next >= static_cast<int>(thresholds.size()) - 1 ? 0 : next;
-      Deck.back()->SetCardNumber(CardNumberQuePrecisa());
+      if (!Designed(Deck.back())) Deck.back()->SetCardNumber(CardNumberQuePrecisa());
       TotalViradasSemUtilidade = 0;
     }
   }
 
-  Deck.back()->FlipToDeckVirado(1);
+  TurnTopOnto(1);
   if (Deck2Unlocked && !Deck.empty()) {
-    Deck.back()->FlipToDeckVirado(2);
+    TurnTopOnto(2);
     Deck2VirouAgora = true;
   }
   engine().audio().Play("flip+place");
@@ -171,6 +174,17 @@ void CardBoard::ViraCartaSeTiverNoDeck() {
   const int bonus = combo >= 25 ? 3 : combo >= 20 ? 2 : combo >= 16 ? 1 : 0;
   if (bonus > 0) PlusCardsBonus(bonus);
   Stats.SetCardsCombo(0);
+}
+
+bool CardBoard::Designed(const Card* card) const {
+  return std::any_of(DesignedCards.begin(), DesignedCards.end(),
+                     [card](const eng::Ref<Card>& c) { return c.get() == card; });
+}
+
+void CardBoard::TurnTopOnto(int pile) {
+  Card* top = Deck.back();
+  std::erase_if(DesignedCards, [top](const eng::Ref<Card>& c) { return !c || c.get() == top; });
+  top->FlipToDeckVirado(pile);
 }
 
 int CardBoard::CardNumberQuePrecisa() const {

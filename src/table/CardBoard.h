@@ -30,8 +30,6 @@ class CardBoard : public eng::Component {
   static constexpr float kDealStep = 0.1f;
   static constexpr float kDealLead = 0.5f;
   static constexpr float kDealSoundDelay = 0.1f;
-  static constexpr float kBannerSeconds = 0.5f;
-  static constexpr float kBannerHold = 2.0f;
   static constexpr float kBannerBlock = 2.5f;
   static constexpr float kBonusBlock = 1.0f;
   static constexpr float kBonusFlySeconds = 1.0f;
@@ -86,6 +84,9 @@ class CardBoard : public eng::Component {
   std::string SubLevel;
   eng::Ref<eng::GameObject> Sword;
   int TotalViradasSemUtilidade = 0;
+  // Stock cards whose number the level chose (the first level's opening cards);
+  // the helping card does not replace them.
+  std::vector<eng::Ref<Card>> DesignedCards;
   eng::Ref<Card> UsingHammer;
   bool UsingJusticeSword = false;
   Card* UsingKey() const;
@@ -144,6 +145,9 @@ class CardBoard : public eng::Component {
 
  private:
   eng::Routine PlusCardsBonusRoutine(int n);
+  bool Designed(const Card* card) const;
+  // Moves the top stock card onto waste pile `pile`; a designed card keeps its number only on this first turn.
+  void TurnTopOnto(int pile);
   void UpdateCursors();
   void ReleaseCard(Card* card);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
@@ -63,6 +64,27 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 }
 
+// The helping card keeps the tutorial's opening cards: a lone 7 on the table would
+// otherwise make the first card turned a 6 or an 8.
+TEST_F(LevelFlow, LevelOneOpeningCardsAreNotReplacedByTheHelpingCard) {
+  WriteRound(1, "", Row({7}));
+  Open(1);
+  driver.Run(0.5);
+  ASSERT_EQ(board().DeckVirado.size(), 1u);
+  EXPECT_EQ(board().CartaDeckVirado()->CardNumber(), 2) << "the first card turned";
+  ASSERT_TRUE(driver.Click("stock"));
+  driver.Run(0.5);
+  ASSERT_EQ(board().DeckVirado.size(), 2u);
+  EXPECT_EQ(board().CartaDeckVirado()->CardNumber(), game::kAce) << "the second card turned";
+  EXPECT_EQ(stats().Mistakes, 0);
+
+  // Later turns are helped as usual: the third turn brings a card the 7 fits.
+  ASSERT_TRUE(driver.Click("stock"));
+  driver.Run(0.5);
+  const int third = board().CartaDeckVirado()->CardNumber();
+  EXPECT_TRUE(third == 6 || third == 8) << third;
+}
+
 TEST_F(LevelFlow, ThreeRoundsAddThreeThenTwoStockCardsAndCarryTheStatistics) {
   WriteRound(960, "", Row({5}));
   WriteRound(960, "b", Row({6}));
@@ -100,6 +122,39 @@ TEST_F(LevelFlow, ThreeRoundsAddThreeThenTwoStockCardsAndCarryTheStatistics) {
   EXPECT_EQ(board().SubLevel, "c") << "no round d: the level completes";
   ASSERT_GE(SecondsUntil([&] { return Completions() == 1; }), 0);
   EXPECT_EQ(stats().Score, 330 + 50 * (stock + 5));
+}
+
+// The round banner grows in, stays, and shrinks away as the input block ends.
+TEST_F(LevelFlow, TheRoundBannerScalesInAndOut) {
+  WriteRound(962, "", Row({5}));
+  game::SetLevelSceneLevel(962);
+  ASSERT_TRUE(driver.Load(game::kLevelSceneName));
+  driver.RunFrames(1);
+  eng::WorldText& banner = *level().labelRoundStart;
+  ASSERT_TRUE(banner.gameObject().activeSelf());
+  EXPECT_LT(banner.transform().localScale().x, 0.5f) << "grows from nothing";
+  driver.Run(1.0);
+  EXPECT_NEAR(banner.transform().localScale().x, 1.0f, 1e-3);
+  EXPECT_NEAR(banner.color().a, 1.0f, 1e-3);
+  driver.Run(1.6);
+  EXPECT_FALSE(banner.gameObject().activeSelf()) << "gone once the input is free";
+}
+
+// After bonus cards the stock counter's badge pulses to 1.05 twice and settles.
+TEST_F(LevelFlow, BonusCardsPulseTheStockCounter) {
+  WriteRound(963, "", Row({5}));
+  Open(963);
+  eng::Transform& badge = level().TotalCardsDeckHolder->transform();
+  board().PlusCardsBonus(1);
+  driver.Run(2.2 - 0.05);
+  EXPECT_FLOAT_EQ(badge.localScale().x, 1.0f);
+  float largest = 0;
+  for (int i = 0; i < 60; ++i) {
+    driver.RunFrames(1);
+    largest = std::max(largest, badge.localScale().x);
+  }
+  EXPECT_NEAR(largest, 1.05f, 0.01f);
+  EXPECT_NEAR(badge.localScale().x, 1.0f, 1e-3);
 }
 
 TEST_F(LevelFlow, OnlyBombsAndRocketsLeftAreClearedAt150Each) {
