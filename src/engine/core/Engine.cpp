@@ -151,7 +151,7 @@ void Engine::EndBuild() {
   // Every object of the build wakes (and is enabled) before anything starts.
   for (Component* c : list)
     if (!c->destroyed_ && c->gameObject_->activeInHierarchy()) Wake(c);
-  if (CanDestroyNow() && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) ProcessDestroys();
+  Settle();
 }
 
 void Engine::Wake(Component* c) {
@@ -162,10 +162,16 @@ void Engine::Wake(Component* c) {
   c->Awake();
   if (c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) EnableComponent(c);
   --wakeDepth_;
-  if (CanDestroyNow() && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) ProcessDestroys();
+  Settle();
 }
 
-bool Engine::CanDestroyNow() const { return !inFrame_ && buildDepth_ == 0 && wakeDepth_ == 0; }
+void Engine::Settle() {
+  if (!CanDestroyNow()) return;
+  if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) ProcessDestroys();
+  if (scenes_.loading_ == 0) scenes_.ProcessPending();
+}
+
+bool Engine::CanDestroyNow() const { return !inFrame_ && buildDepth_ == 0 && wakeDepth_ == 0 && callbackDepth_ == 0; }
 
 void Engine::EnableComponent(Component* c) {
   if (c->enabledCalled_ || !c->awoken_) return;
@@ -201,17 +207,24 @@ void Engine::SendToAll(void (Component::*fn)()) {
 
 void Engine::SetApplicationFocus(bool focused) {
   input_.Focus(focused);
+  // Destroys asked by the handlers wait for the loop, which indexes components_.
+  ++callbackDepth_;
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+  --callbackDepth_;
+  Settle();
 }
 
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
+  ++callbackDepth_;
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+  --callbackDepth_;
+  Settle();
 }
 
 // ---- the frame --------------------------------------------------------------
@@ -327,9 +340,14 @@ void Finish(RoutineEntry& e) {
 void Engine::Resume(RoutineEntry& e) {
   e.wait = WaitKind::None;
   e.running = true;
+  // A routine that destroys its own object between frames still needs it
+  // until it suspends.
+  ++callbackDepth_;
   e.leaf.resume();
+  --callbackDepth_;
   e.running = false;
   if (e.stopped || e.root.done()) Finish(e);
+  Settle();
 }
 
 void Engine::ResumeRoutines(WaitKind phase) {
@@ -485,6 +503,8 @@ void Engine::ProcessDestroys() {
       c->ReleaseAliveToken();
       std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
+    // A component asked to go by an OnDestroy above goes with its object.
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->gameObject_->released_; });
     for (GameObject* g : roots) {
       // Free the tree: detach, then let the scene drop each object.
       std::vector<GameObject*> all;

@@ -135,6 +135,8 @@ class Engine {
   void WakeOrQueue(Component* c);
   // Outside frames, builds and wake-ups a destroy happens at once.
   bool CanDestroyNow() const;
+  // Once nothing holds them back, runs the destroys and scene changes asked meanwhile.
+  void Settle();
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void StartPending();
@@ -171,6 +173,8 @@ class Engine {
   std::vector<Component*> toStart_;
   int buildDepth_ = 0;
   int wakeDepth_ = 0;
+  // Routines and broadcasts running outside a frame: destruction waits for them.
+  int callbackDepth_ = 0;
   bool inFrame_ = false;
   bool redraw_ = true;
   bool quitRequested_ = false;

@@ -18,29 +18,34 @@ class EventSystem::WorldRaycaster : public Raycaster {
     Camera* cam = engine_.mainCamera();
     if (!cam) return;
     Vec3 w = cam->ScreenToWorldPoint(screen);
-    struct Item {
-      GameObject* g;
-      int layer, order;
-      float z;
-      uint64_t seq;
-    };
-    std::vector<Item> items;
-    for (Collider2D* c : engine_.physics().OverlapPointAll(w.xy())) {
+    engine_.physics().OverlapPointAll(w.xy(), colliders_);
+    items_.clear();
+    for (Collider2D* c : colliders_) {
       GameObject& g = c->gameObject();
       const SpriteRenderer* r = g.GetComponent<SpriteRenderer>();
-      items.push_back({&g, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0, g.transform().position().z, c->sequence()});
+      items_.push_back(
+          {&g, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0, g.transform().position().z, c->sequence()});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer > b.layer;
       if (a.order != b.order) return a.order > b.order;
       if (a.z != b.z) return a.z < b.z;
       return a.seq > b.seq;
     });
-    for (auto& i : items) hits.push_back({i.g});
+    for (auto& i : items_) hits.push_back({i.g});
   }
 
  private:
+  struct Item {
+    GameObject* g;
+    int layer, order;
+    float z;
+    uint64_t seq;
+  };
   Engine& engine_;
+  // Kept between frames so the per-frame raycast does not allocate.
+  std::vector<Collider2D*> colliders_;
+  std::vector<Item> items_;
 };
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
@@ -95,10 +100,12 @@ enum EventKind { kEnter, kExit, kDown, kUp, kClick, kScroll };
 void EventSystem::Send(GameObject* target, int kind, PointerEvent& e) {
   if (!target || !target->activeInHierarchy()) return;
   e.target = target;
-  std::vector<Component*> list;
-  for (auto& c : target->components())
-    if (c->isActiveAndEnabled() && c->HandlesPointer()) list.push_back(c.get());
-  for (Component* c : list) {
+  // By index: a handler may add components to its object.
+  const auto& comps = target->components();
+  const size_t n = comps.size();
+  for (size_t i = 0; i < n && i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (!c->isActiveAndEnabled() || !c->HandlesPointer()) continue;
     switch (kind) {
       case kEnter: c->OnPointerEnter(e); break;
       case kExit: c->OnPointerExit(e); break;
@@ -125,7 +132,13 @@ void EventSystem::Process() {
     Send(under, kEnter, e);
   }
   if (!enabled) {
+    // A press cut short lets go of its object; the next press starts afresh.
+    if (pressedButton_ >= 0) {
+      e.button = pressedButton_;
+      Send(pressed_.get(), kUp, e);
+    }
     pressed_ = nullptr;
+    pressedButton_ = -1;
     return;
   }
   for (int b = 0; b < 3; ++b) {

@@ -73,6 +73,12 @@ class GameObject : public Object {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into `out` (cleared first), so a caller can reuse its storage.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -91,7 +97,8 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyed(c.get())) out.push_back(t);
     for (Transform* child : transform_.children())
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,16 +47,24 @@ void Physics2D::Add(Collider2D* c) {
 }
 
 namespace {
+// By index: a handler may add components to the object it runs on.
+void SendTo(void (Component::*fn)(Collider2D&), Collider2D* self, Collider2D* other) {
+  const auto& comps = self->gameObject().components();
+  const size_t n = comps.size();
+  for (size_t i = 0; i < n && i < comps.size(); ++i) {
+    Component* t = comps[i].get();
+    if (t->enabled() || fn == &Component::OnTriggerExit2D) (t->*fn)(*other);
+  }
+}
+
 void SendPair(void (Component::*fn)(Collider2D&), Collider2D* a, Collider2D* b) {
-  // Copies: a handler may add components.
-  auto sendTo = [fn](Collider2D* self, Collider2D* other) {
-    std::vector<Component*> targets;
-    for (auto& c : self->gameObject().components()) targets.push_back(c.get());
-    for (Component* t : targets)
-      if (t->enabled() || fn == &Component::OnTriggerExit2D) (t->*fn)(*other);
-  };
-  sendTo(a, b);
-  sendTo(b, a);
+  SendTo(fn, a, b);
+  SendTo(fn, b, a);
+}
+
+bool PairLess(const std::pair<Collider2D*, Collider2D*>& x, const std::pair<Collider2D*, Collider2D*>& y) {
+  if (x.first->sequence() != y.first->sequence()) return x.first->sequence() < y.first->sequence();
+  return x.second->sequence() < y.second->sequence();
 }
 }  // namespace
 
@@ -63,7 +72,7 @@ void Physics2D::Remove(Collider2D* c) {
   if (!c->registered_) return;
   c->registered_ = false;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-  std::vector<std::pair<Collider2D*, Collider2D*>> gone;
+  std::vector<Pair> gone;
   auto keep = std::remove_if(pairs_.begin(), pairs_.end(), [&](auto& p) {
     if (p.first == c || p.second == c) {
       gone.push_back(p);
@@ -72,7 +81,27 @@ void Physics2D::Remove(Collider2D* c) {
     return false;
   });
   pairs_.erase(keep, pairs_.end());
-  for (auto& [a, b] : gone) SendPair(&Component::OnTriggerExit2D, a, b);
+  for (auto& p : gone) {
+    if (p == delivering_) {
+      // Cut short mid-delivery: only a side that heard the enter hears the exit.
+      bool enter = deliveringEnter_;
+      delivering_ = {nullptr, nullptr};
+      if (enter) {
+        SendTo(&Component::OnTriggerExit2D, p.first, p.second);
+        continue;
+      }
+    }
+    SendPair(&Component::OnTriggerExit2D, p.first, p.second);
+  }
+}
+
+void Physics2D::Deliver(void (Component::*fn)(Collider2D&), const Pair& p) {
+  delivering_ = p;
+  deliveringEnter_ = fn == &Component::OnTriggerEnter2D;
+  SendTo(fn, p.first, p.second);
+  bool alive = delivering_ == p;
+  delivering_ = {nullptr, nullptr};
+  if (alive) SendTo(fn, p.second, p.first);
 }
 
 bool Physics2D::Overlaps(const Collider2D::WorldBox& a, const Collider2D::WorldBox& b) {
@@ -88,48 +117,58 @@ bool Physics2D::Overlaps(const Collider2D::WorldBox& a, const Collider2D::WorldB
 }
 
 void Physics2D::Step() {
-  // Boxes and a cheap bound for each, in sequence order.
-  struct Item {
-    Collider2D* c;
-    Collider2D::WorldBox box;
-    float minX, maxX;
-  };
-  std::vector<Item> items;
-  items.reserve(colliders_.size());
+  // Boxes and their x extent, swept in order of their left edge.
+  items_.clear();
   for (Collider2D* c : colliders_) {
     Collider2D::WorldBox b = c->worldBox();
     float ext = std::fabs(b.axisX.x) * b.half.x + std::fabs(b.axisY.x) * b.half.y;
-    items.push_back({c, b, b.centre.x - ext, b.centre.x + ext});
+    items_.push_back({c, b, b.centre.x - ext, b.centre.x + ext});
   }
-  std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  for (size_t i = 0; i < items.size(); ++i)
-    for (size_t j = i + 1; j < items.size(); ++j) {
-      if (items[j].minX >= items[i].maxX || items[i].minX >= items[j].maxX) continue;
-      if (Overlaps(items[i].box, items[j].box)) now.emplace_back(items[i].c, items[j].c);
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.minX != b.minX) return a.minX < b.minX;
+    return a.c->sequence_ < b.c->sequence_;
+  });
+  now_.clear();
+  for (size_t i = 0; i < items_.size(); ++i)
+    for (size_t j = i + 1; j < items_.size() && items_[j].minX < items_[i].maxX; ++j) {
+      if (items_[i].minX >= items_[j].maxX || !Overlaps(items_[i].box, items_[j].box)) continue;
+      Collider2D* a = items_[i].c;
+      Collider2D* b = items_[j].c;
+      if (b->sequence_ < a->sequence_) std::swap(a, b);
+      now_.emplace_back(a, b);
     }
-  auto less = [](const std::pair<Collider2D*, Collider2D*>& x, const std::pair<Collider2D*, Collider2D*>& y) {
-    if (x.first->sequence_ != y.first->sequence_) return x.first->sequence_ < y.first->sequence_;
-    return x.second->sequence_ < y.second->sequence_;
-  };
-  std::sort(now.begin(), now.end(), less);
-  std::vector<std::pair<Collider2D*, Collider2D*>> previous;
-  previous.swap(pairs_);
-  pairs_ = now;
+  std::sort(now_.begin(), now_.end(), PairLess);
+  previous_.swap(pairs_);
+  // Until its enter goes out, a new pair is not live: pairs_ holds the kept
+  // ones and takes each new one as its enter is sent.
+  pairs_.clear();
+  std::set_intersection(now_.begin(), now_.end(), previous_.begin(), previous_.end(), std::back_inserter(pairs_),
+                        PairLess);
   // Exits for pairs gone, then enters and stays, each in sequence order. A
   // handler may switch colliders off; such pairs were already handled there.
-  for (auto& p : previous)
-    if (!std::binary_search(now.begin(), now.end(), p, less)) SendPair(&Component::OnTriggerExit2D, p.first, p.second);
-  for (auto& p : now) {
+  for (auto& p : previous_)
+    if (!std::binary_search(now_.begin(), now_.end(), p, PairLess))
+      SendPair(&Component::OnTriggerExit2D, p.first, p.second);
+  for (auto& p : now_) {
     if (!p.first->registered_ || !p.second->registered_) continue;
-    bool kept = std::binary_search(previous.begin(), previous.end(), p, less);
-    SendPair(kept ? &Component::OnTriggerStay2D : &Component::OnTriggerEnter2D, p.first, p.second);
+    if (std::binary_search(previous_.begin(), previous_.end(), p, PairLess)) {
+      if (std::binary_search(pairs_.begin(), pairs_.end(), p, PairLess)) Deliver(&Component::OnTriggerStay2D, p);
+      continue;
+    }
+    pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), p, PairLess), p);
+    Deliver(&Component::OnTriggerEnter2D, p);
   }
+}
+
+void Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const {
+  out.clear();
+  for (Collider2D* c : colliders_)
+    if (c->OverlapPoint(world)) out.push_back(c);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) const {
   std::vector<Collider2D*> out;
-  for (Collider2D* c : colliders_)
-    if (c->OverlapPoint(world)) out.push_back(c);
+  OverlapPointAll(world, out);
   return out;
 }
 

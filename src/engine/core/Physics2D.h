@@ -50,6 +50,8 @@ class Physics2D {
   void Step();
   // Colliders containing the point, in creation order.
   std::vector<Collider2D*> OverlapPointAll(Vec2 world) const;
+  // The same into `out` (cleared first), for per-frame callers.
+  void OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) const;
   static bool Overlaps(const Collider2D::WorldBox& a, const Collider2D::WorldBox& b);
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
   size_t pairCount() const { return pairs_.size(); }
@@ -60,9 +62,25 @@ class Physics2D {
   // Removes the collider and sends exit for each of its pairs at once.
   void Remove(Collider2D* c);
 
+  using Pair = std::pair<Collider2D*, Collider2D*>;
+  struct Item {
+    Collider2D* c;
+    Collider2D::WorldBox box;
+    float minX, maxX;
+  };
+  // Sends one callback of a pair to both sides; the second side only if the
+  // pair survived the first side's handlers.
+  void Deliver(void (Component::*fn)(Collider2D&), const Pair& p);
+
   std::vector<Collider2D*> colliders_;  // by sequence
-  std::vector<std::pair<Collider2D*, Collider2D*>> pairs_;  // sorted by sequence
+  std::vector<Pair> pairs_;  // sorted by sequence
   uint64_t nextSequence_ = 0;
+  // The pair whose enter or stay is being delivered; Remove clears it.
+  Pair delivering_{nullptr, nullptr};
+  bool deliveringEnter_ = false;
+  // Scratch storage kept between passes.
+  std::vector<Item> items_;
+  std::vector<Pair> now_, previous_;
 };
 
 }  // namespace eng

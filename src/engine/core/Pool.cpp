@@ -40,10 +40,17 @@ GameObject* SpawnPool::Build(Entry& e) {
   return g;
 }
 
-namespace {
-void Notify(GameObject* g, void (Component::*fn)()) {
-  for (Component* c : g->GetComponentsInChildren<Component>(true)) (c->*fn)();
+void SpawnPool::Notify(GameObject* g, void (Component::*fn)()) {
+  const size_t depth = notifyDepth_++;
+  if (notifyLists_.size() <= depth) notifyLists_.resize(depth + 1);
+  g->GetComponentsInChildren<Component>(notifyLists_[depth], true);
+  // Indexed afresh each time: a nested call may grow notifyLists_.
+  for (size_t i = 0; i < notifyLists_[depth].size(); ++i) (notifyLists_[depth][i]->*fn)();
+  notifyLists_[depth].clear();
+  --notifyDepth_;
 }
+
+namespace {
 void Prune(std::vector<Ref<GameObject>>& list) {
   list.erase(std::remove_if(list.begin(), list.end(), [](auto& r) { return !r; }), list.end());
 }

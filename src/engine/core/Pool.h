@@ -44,8 +44,13 @@ class SpawnPool : public Component {
     std::vector<Ref<GameObject>> spawned;
   };
   GameObject* Build(Entry& e);
+  // Sends fn to every component of the instance's tree.
+  void Notify(GameObject* instance, void (Component::*fn)());
   Entry* EntryOf(const GameObject* instance, bool* spawned);
   std::map<std::string, Entry, std::less<>> entries_;
+  // One list per nesting level (a handler may spawn or despawn), kept between calls.
+  std::vector<std::vector<Component*>> notifyLists_;
+  size_t notifyDepth_ = 0;
 };
 
 // The live pools by name.

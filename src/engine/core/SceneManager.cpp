@@ -22,12 +22,14 @@ std::vector<std::string> SceneManager::RegisteredNames() const {
   return out;
 }
 
+bool SceneManager::MustWait() const { return engine_.inFrame() || !engine_.CanDestroyNow() || loading_ > 0; }
+
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   if (!Has(name)) {
     Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
     return false;
   }
-  if (engine_.inFrame()) {
+  if (MustWait()) {
     pending_.push_back({std::string(name), mode, nullptr});
   } else {
     DoLoad(std::string(name), mode);
@@ -51,7 +53,7 @@ void SceneManager::UnloadScene(std::string_view name) {
   Pending p;
   p.name = std::string(name);
   p.unload = true;
-  if (engine_.inFrame()) {
+  if (MustWait()) {
     pending_.push_back(std::move(p));
   } else if (Scene* s = GetSceneByName(name)) {
     DoUnload(s);
@@ -125,6 +127,7 @@ void SceneManager::DoUnload(Scene* scene) {
 void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
   auto b = builders_.find(name);
   if (b == builders_.end()) return;
+  ++loading_;
   if (mode == LoadSceneMode::Single) {
     while (!scenes_.empty()) DoUnload(scenes_.back().get());
     engine_.OnSceneChange();
@@ -142,6 +145,8 @@ void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
   scene->loaded_ = true;
   Log::Debug("Scene loaded: " + name);
   if (onSceneLoaded) onSceneLoaded(*scene);
+  --loading_;
+  engine_.Settle();
 }
 
 }  // namespace eng

@@ -70,9 +70,11 @@ class SceneManager {
     bool unload = false;
   };
   void Advance(float unscaledDeltaTime);  // background loads
-  void ProcessPending();                  // end of frame
+  void ProcessPending();                  // end of frame, or once a held-back change may go
   void DoLoad(const std::string& name, LoadSceneMode mode);
   void DoUnload(Scene* scene);
+  // A change asked now must wait: inside a frame, a build, a wake-up or a load.
+  bool MustWait() const;
 
   Engine& engine_;
   std::map<std::string, Builder, std::less<>> builders_;
@@ -82,6 +84,7 @@ class SceneManager {
   std::vector<Pending> pending_;
   std::vector<Pending> async_;
   int nextHandle_ = 1;
+  int loading_ = 0;  // loads under way; changes asked meanwhile wait for them
 };
 
 }  // namespace eng

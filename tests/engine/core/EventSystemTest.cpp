@@ -83,4 +83,24 @@ TEST(EventSystem, ReleaseElsewhereIsNoClickAndBubblingToParent) {
   EXPECT_EQ(w.log.back(), "button click");
 }
 
+TEST(EventSystem, ReleaseWhileDisabledDoesNotSwallowTheNextPress) {
+  World w;
+  w.Card("a", {0, 0, 0}, 1);
+  w.PointAt({0, 0});
+  w.Frames(1);
+  w.engine.input().Button(0, true);
+  w.Frames(1);
+  // A modal switches pointer input off while the button is still held.
+  w.engine.events().enabled = false;
+  w.engine.input().Button(0, false);
+  w.Frames(1);
+  // The cancelled press lets go of its object, so it does not stay pressed.
+  EXPECT_EQ(w.log, (std::vector<std::string>{"a enter", "a down", "a exit", "a up"}));
+  w.engine.events().enabled = true;
+  w.Frames(1);
+  w.log.clear();
+  w.Click();
+  EXPECT_EQ(w.log, (std::vector<std::string>{"a down", "a up", "a click"}));
+}
+
 }  // namespace

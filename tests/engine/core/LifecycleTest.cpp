@@ -170,6 +170,38 @@ TEST(Lifecycle, DelayedDestroyAndLoneComponentDestroy) {
   EXPECT_FALSE(ref);
 }
 
+// Takes a helper component down with it, as a cleanup in OnDestroy would;
+// can destroy its own object from Update.
+class DestroysHelper : public eng::Component {
+ public:
+  eng::Component* helper = nullptr;
+  bool destroyInUpdate = false;
+  void Update() override {
+    if (destroyInUpdate) engine().Destroy(&gameObject());
+  }
+  void OnDestroy() override { engine().Destroy(helper); }
+};
+
+TEST(Lifecycle, ComponentDestroyAskedWhileItsObjectGoesIsDropped) {
+  std::vector<std::string> log;
+  for (bool inFrame : {false, true}) {
+    EngineWithScene w;
+    log.clear();
+    auto* g = w.Create("owner");
+    auto* first = g->AddComponent<DestroysHelper>();
+    first->helper = g->AddComponent<Recorder>(&log, "helper");
+    eng::Ref<eng::GameObject> ref(g);
+    if (inFrame) {
+      first->destroyInUpdate = true;
+      w.Frames(1);
+    } else {
+      w.engine.Destroy(g);
+    }
+    EXPECT_FALSE(ref) << inFrame;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "helper.OnDestroy"), 1) << inFrame;
+  }
+}
+
 // Destroys its own object as it wakes, as a second copy of a singleton does.
 class SelfDestroying : public eng::Component {
  public:
@@ -188,6 +220,44 @@ TEST(Lifecycle, DestroyFromAwakeOutsideAFrameWaitsForTheWakeToReturn) {
   w.engine.scenes().Register("twice", [](eng::Scene& s) { s.CreateObject("x")->AddComponent<SelfDestroying>(); });
   w.engine.scenes().LoadScene("twice");
   EXPECT_EQ(w.engine.Find("x"), nullptr);
+}
+
+// Logs the app-wide callbacks; may destroy another object when it hears one.
+class AppListener : public eng::Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  eng::GameObject* destroyOnCall = nullptr;
+  void OnApplicationQuit() override { Heard(); }
+  void OnApplicationFocus(bool) override { Heard(); }
+
+ private:
+  void Heard() {
+    log->push_back(gameObject().name());
+    if (destroyOnCall) engine().Destroy(destroyOnCall);
+  }
+};
+
+TEST(Lifecycle, DestroyFromAppCallbacksWaitsForEveryListener) {
+  for (bool quit : {false, true}) {
+    EngineWithScene w;
+    std::vector<std::string> log;
+    AppListener* first = nullptr;
+    for (const char* name : {"a", "b", "c"}) {
+      auto* l = w.Create(name)->AddComponent<AppListener>();
+      l->log = &log;
+      if (!first) first = l;
+    }
+    eng::Ref<eng::GameObject> b(w.engine.Find("b"));
+    first->destroyOnCall = b.get();
+    w.Frames(1);
+    if (quit)
+      w.engine.Quit();
+    else
+      w.engine.SetApplicationFocus(false);
+    // b still hears the call it was due; it goes once the broadcast is over.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"})) << quit;
+    EXPECT_FALSE(b) << quit;
+  }
 }
 
 }  // namespace

@@ -104,4 +104,42 @@ TEST(Physics2D, TiltedCardKeepsItsBoxAndPointQueries) {
   EXPECT_EQ(w.engine.physics().OverlapPointAll({65, 0}).size(), 1u);
 }
 
+// Switches its own collider off on its first contact.
+class LeavesOnContact : public Contacts {
+ public:
+  void OnTriggerEnter2D(eng::Collider2D& o) override {
+    Contacts::OnTriggerEnter2D(o);
+    GetComponent<eng::Collider2D>()->SetEnabled(false);
+  }
+};
+
+TEST(Physics2D, ColliderSwitchedOffInEnterSkipsItsOtherNewPairs) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  auto* a = w.Create("a");
+  a->AddComponent<eng::BoxCollider2D>()->size = {100, 140};
+  a->AddComponent<LeavesOnContact>()->log = &log;
+  Box(w, "b", {60, 0, 0}, &log);
+  Box(w, "c", {-60, 0, 0}, &log);
+  w.Frames(3);
+  // b had not heard of the contact yet and c's pair never began: neither
+  // hears an enter or an exit.
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter b*", "a exit b*"}));
+  EXPECT_EQ(w.engine.physics().pairCount(), 0u);
+}
+
+TEST(Physics2D, CallbacksFollowCreationOrderWhateverThePositions) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  // Created right to left, so the left-to-right sweep meets them backwards.
+  Box(w, "a", {100, 0, 0}, &log);
+  Box(w, "b", {40, 0, 0}, &log);
+  Box(w, "c", {10, 0, 0}, &log);
+  Box(w, "far", {-400, 0, 0}, &log);
+  w.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter b*", "b enter a*", "a enter c*", "c enter a*", "b enter c*",
+                                           "c enter b*"}));
+  EXPECT_EQ(w.engine.physics().pairCount(), 3u);
+}
+
 }  // namespace

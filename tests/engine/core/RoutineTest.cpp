@@ -105,7 +105,7 @@ TEST(Routine, TimeScaleZeroHoldsGameTimeWaits) {
   EXPECT_EQ(s->frames.size(), 2u);
 }
 
-eng::Routine Inner(Steps* s, int* stage) {
+eng::Routine Inner(Steps*, int* stage) {
   *stage = 1;
   co_await eng::Wait(0.05);
   *stage = 2;
@@ -195,6 +195,27 @@ TEST(Routine, DeactivatingItsOwnObjectFromInsideEndsIt) {
   int after = 0;
   s->StartRoutine(StopsItself(s, &after));
   w.Frames(5);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(w.engine.runningRoutineCount(), 0u);
+}
+
+eng::Routine DestroysItsOwner(Steps* s, int* after) {
+  s->engine().Destroy(&s->gameObject());
+  ++*after;
+  co_await eng::NextFrame();
+  ++*after;
+}
+
+TEST(Routine, DestroyingItsOwnerBetweenFramesWaitsUntilItSuspends) {
+  EngineWithScene w;
+  auto* g = w.Create("g");
+  eng::Ref<eng::GameObject> ref(g);
+  auto* s = g->AddComponent<Steps>();
+  int after = 0;
+  s->StartRoutine(DestroysItsOwner(s, &after));
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(after, 1);
+  w.Frames(2);
   EXPECT_EQ(after, 1);
   EXPECT_EQ(w.engine.runningRoutineCount(), 0u);
 }

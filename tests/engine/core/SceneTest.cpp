@@ -71,6 +71,34 @@ TEST(SceneManager, BackgroundLoadHoldsActivation) {
   EXPECT_NE(e.Find("B"), nullptr);
 }
 
+// Moves straight on to another scene as soon as it wakes.
+class LoadsOnAwake : public eng::Component {
+ public:
+  explicit LoadsOnAwake(std::vector<std::string>* log) : log_(log) {}
+  void Awake() override { engine().scenes().LoadScene("menu"); }
+  void OnDestroy() override { log_->push_back("boot gone"); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST(SceneManager, LoadAskedWhileAnotherSceneWakesFollowsIt) {
+  std::vector<std::string> log;
+  eng::Engine e;
+  e.scenes().Register("boot", [&](eng::Scene& s) {
+    s.CreateObject("first")->AddComponent<LoadsOnAwake>(&log);
+    s.CreateObject("second")->AddComponent<Recorder>(&log, "second");
+  });
+  e.scenes().Register("menu", [&](eng::Scene& s) { s.CreateObject("menu")->AddComponent<Recorder>(&log, "menu"); });
+  e.scenes().LoadScene("boot");
+  // The boot scene wakes whole, then goes, before the menu comes in.
+  EXPECT_EQ(log, (std::vector<std::string>{"second.Awake", "second.OnEnable", "boot gone", "second.OnDisable",
+                                           "second.OnDestroy", "menu.Awake", "menu.OnEnable"}));
+  ASSERT_NE(e.scenes().activeScene(), nullptr);
+  EXPECT_EQ(e.scenes().activeScene()->name(), "menu");
+  EXPECT_EQ(e.scenes().loadedScenes().size(), 1u);
+}
+
 TEST(Prefabs, InstantiateBuildsWholeThenWakes) {
   std::vector<std::string> log;
   eng::Engine e;
