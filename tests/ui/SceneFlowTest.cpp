@@ -60,7 +60,9 @@ TEST_F(SceneFlowTest, AnInstantLoadStillFillsTheBarAndCollapsesTheLogoAtNinetyPe
     if (!panel->gameObject().activeSelf()) break;
     const float w = panel->FillBar->sizeDelta().x;
     EXPECT_FLOAT_EQ(panel->FillBar->sizeDelta().y, 56);
-    if (!widths.empty()) EXPECT_GE(w, widths.back()) << "the bar never runs backwards";
+    if (!widths.empty()) {
+      EXPECT_GE(w, widths.back()) << "the bar never runs backwards";
+    }
     EXPECT_GE(w, 20);
     widths.push_back(w);
     if (firstWidthAt < 0) firstWidthAt = Now();
