@@ -47,6 +47,14 @@ eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name,
   return image;
 }
 
+// A picture whose sprite keeps its corners and edges at any size.
+eng::Image* Sliced(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
+                   eng::Vec2 at, eng::Vec2 size, bool raycast = false) {
+  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, raycast);
+  image->SetType(eng::Image::Type::Sliced);
+  return image;
+}
+
 eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                  eng::Vec2 size, float fontSize, const char* font = kTitleFont, eng::Color color = kPaper,
                  eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
@@ -78,18 +86,19 @@ eng::GameObject* DialogFrame(eng::Scene& scene, eng::Transform& parent, const ch
   eng::RectTransform::Of(*dialog).SetStretch();
   dialog->AddComponent<eng::Image>()->SetColor(kShade);
   dialog->AddComponent<eng::CanvasGroup>();
-  inner = &Picture(scene, dialog->transform(), "panel", "panel", {0.5f, 0.5f}, {0, 0}, box, true)->transform();
+  inner = &Sliced(scene, dialog->transform(), "panel", "panel", {0.5f, 0.5f}, {0, 0}, box, true)->transform();
   return dialog;
 }
 
 void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
-  // The score bar: 160 x 34 with its fill growing from the left and the three stars over it.
-  eng::Image* bar = Picture(scene, hudUp, "ScoreBar", "bar_bg", {0.5f, 1}, {0, -44}, {164, 38}, true);
+  // The score bar: 160 x 34 with its fill growing from the left and the three stars on it; the
+  // score itself sits above the bar, where the star thresholds take its place on hover.
+  eng::Image* bar = Sliced(scene, hudUp, "ScoreBar", "bar_bg", {0.5f, 1}, {0, -40}, {164, 38}, true);
   auto* combo = bar->gameObject().AddComponent<ScoreCombo>();
   eng::Transform& b = bar->transform();
-  eng::Image* fill = Picture(scene, b, "ScoreFill", "bar_fill", {0, 0.5f}, {2, 0}, {0, ScoreCombo::kScoreBarHeight});
+  eng::Image* fill = Sliced(scene, b, "ScoreFill", "bar_fill", {0, 0.5f}, {2, 0}, {0, ScoreCombo::kScoreBarHeight});
   combo->ScoreFill = &eng::RectTransform::Of(fill->gameObject());
-  combo->ScoreLabel = Label(scene, b, "ScoreLabel", {0.5f, 0.5f}, {0, 0}, {160, 34}, 26, kTitleFont, eng::Color::White());
+  combo->ScoreLabel = Label(scene, b, "ScoreLabel", {0.5f, 1}, {0, 34}, {160, 30}, 30, kTitleFont, eng::Color::White());
   combo->ScoreLabel->SetText("0");
   level.ScoreCounter = &combo->ScoreLabel->transform();
   eng::Image* stars[3];
@@ -99,11 +108,11 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   static const char* kStarNames[] = {"Star1", "Star2", "Star3"};
   static const char* kLabelNames[] = {"ScoreLabel1Star", "ScoreLabel2Star", "ScoreLabel3Star"};
   for (int i = 0; i < 3; ++i) {
-    const eng::Vec2 at{2 + shares[i] * ScoreCombo::kScoreBarWidth - kStarSize / 2, -6};
+    const eng::Vec2 at{2 + shares[i] * ScoreCombo::kScoreBarWidth - kStarSize / 2, (38 - kStarSize) / 2};
     stars[i] = Picture(scene, b, kStarNames[i], "skull_star.disable", {0, 0}, at, {kStarSize, kStarSize});
     children[i] = &Picture(scene, stars[i]->transform(), "BigStar", "skull_star_big", {0, 0}, {-20, -20}, {70, 70})
                        ->gameObject();
-    thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 30}, {70, 24}, 18, kBodyFont, kGold);
+    thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 45}, {70, 24}, 18, kBodyFont, kGold);
   }
   combo->Star1 = stars[0];
   combo->Star2 = stars[1];
@@ -116,10 +125,10 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   combo->ScoreLabel3Star = thresholds[2];
 
   // The combo bar: 205 units for 25 plays, with its glowing copy and the best-combo mark.
-  eng::Image* comboBar = Picture(scene, hudUp, "ComboBar", "bar_bg", {0.5f, 1}, {0, -92}, {209, 18});
+  eng::Image* comboBar = Sliced(scene, hudUp, "ComboBar", "bar_bg", {0.5f, 1}, {0, -84}, {209, 18});
   eng::Transform& c = comboBar->transform();
-  eng::Image* comboFill = Picture(scene, c, "ComboFill", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
-  eng::Image* comboAdd = Picture(scene, c, "ComboFillAdd", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
+  eng::Image* comboFill = Sliced(scene, c, "ComboFill", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
+  eng::Image* comboAdd = Sliced(scene, c, "ComboFillAdd", "bar_fill_green", {0, 0.5f}, {2, 0}, {0, 14});
   eng::Image* comboMax = Picture(scene, c, "ComboMax", "white", {0, 0.5f}, {0, 0}, {4, 18});
   comboMax->SetColor(kGold);
   combo->ComboFill = &eng::RectTransform::Of(comboFill->gameObject());
@@ -140,7 +149,7 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   eng::Transform& h = hudObject->transform();
 
   // Top left: the gold counter.
-  eng::Image* upLeft = Picture(scene, h, "hud_upleft", "panel", {0, 1}, {12, -12}, {190, 56});
+  eng::Image* upLeft = Sliced(scene, h, "hud_upleft", "panel", {0, 1}, {12, -12}, {190, 56});
   level.hud_upleft = &upLeft->transform();
   level.GoldCounter = &Picture(scene, upLeft->transform(), "GoldCoin", "coin", {0, 0.5f}, {12, 0}, {40, 40})->transform();
   level.labelGold = Label(scene, upLeft->transform(), "labelGold", {0, 0.5f}, {60, 0}, {120, 40}, 30, kTitleFont, kGold,
@@ -149,10 +158,10 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   // Top centre: level and round, the score and combo bars.
   eng::GameObject* up = Node(scene, h, "hud_up", {0.5f, 1}, {0, -6}, {460, 112});
   level.hud_up = &up->transform();
-  Picture(scene, up->transform(), "frame", "panel", {0.5f, 0.5f}, {0, 0}, {460, 112});
-  level.labelLevel = Label(scene, up->transform(), "labelLevel", {0, 1}, {14, -8}, {200, 30}, 26, kTitleFont, kPaper,
+  Sliced(scene, up->transform(), "frame", "panel", {0.5f, 0.5f}, {0, 0}, {460, 112});
+  level.labelLevel = Label(scene, up->transform(), "labelLevel", {0, 1}, {18, -6}, {200, 30}, 26, kTitleFont, kPaper,
                            eng::TextAnchor::MiddleLeft);
-  level.labelRound = Label(scene, up->transform(), "labelRound", {1, 1}, {-14, -8}, {200, 30}, 24, kTitleFont, kPaper,
+  level.labelRound = Label(scene, up->transform(), "labelRound", {1, 1}, {-18, -6}, {200, 30}, 26, kTitleFont, kPaper,
                            eng::TextAnchor::MiddleRight);
   BuildScoreCombo(scene, up->transform(), level);
 

@@ -50,9 +50,11 @@ constexpr float kButtonFontSize = 28;
 constexpr float kTitleFontSize = 40;
 constexpr float kBodyFontSize = 26;
 constexpr float kFramesY = -225;
-constexpr float kSideFrameX = 455;
-constexpr eng::Vec2 kPlayFrameSize{420, 250};
-constexpr eng::Vec2 kSideFrameSize{330, 270};
+// The three frames fit side by side from 4:3 (1024 units wide) up.
+constexpr float kSideFrameX = 352;
+constexpr eng::Vec2 kPlayFrameSize{400, 250};
+constexpr eng::Vec2 kSideFrameSize{280, 270};
+constexpr eng::Vec2 kSideButton{244, 66};
 constexpr eng::Vec2 kBigButton{320, 96};
 constexpr eng::Vec2 kButton{280, 66};
 constexpr eng::Vec2 kSmallButton{200, 64};
@@ -299,7 +301,9 @@ eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::st
   AddImage(*g, sprite, eng::Color::White(), eng::Image::Type::Sliced);
   auto* button = g->AddComponent<eng::Button>();
   button->onClick.AddPersistentListener(std::move(action), call);
-  MenuText(scene, g->transform(), "Text", {0, 4}, {size.x - 20, size.y - 12}, label, kDisplayFont, kButtonFontSize);
+  eng::Text* caption =
+      MenuText(scene, g->transform(), "Text", {0, 4}, {size.x - 20, size.y - 12}, label, kDisplayFont, kButtonFontSize);
+  button->alsoTinted.emplace_back(caption);
   return button;
 }
 
@@ -339,9 +343,9 @@ void BuildMenuScene(eng::Scene& scene) {
   eng::RectTransform* options = StoneFrame(scene, screen, "frameOptions", {-kSideFrameX, kFramesY}, kSideFrameSize);
   menu->frameOptions = options;
   eng::Transform& left = options->transform();
-  MenuButton(scene, left, "btOptions", {0, kSideRow}, kButton, "HudAtlas/button_teal", "options",
+  MenuButton(scene, left, "btOptions", {0, kSideRow}, kSideButton, "HudAtlas/button_teal", "options",
              [menu] { menu->Options(); }, "MainMenu.Options");
-  eng::Button* achievements = MenuButton(scene, left, "btAchievement", {0, 0}, kButton, "HudAtlas/button_orange",
+  eng::Button* achievements = MenuButton(scene, left, "btAchievement", {0, 0}, kSideButton, "HudAtlas/button_orange",
                                          "achievements", [menu] { menu->ShowAchievements(); },
                                          "MainMenu.ShowAchievements");
   eng::GameObject* badge = scene.CreateObject("Badge", &achievements->transform());
@@ -350,25 +354,25 @@ void BuildMenuScene(eng::Scene& scene) {
   AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
   badge->SetActive(false);
   menu->btAchievement = achievements->gameObject().AddComponent<eng::CanvasGroup>();
-  menu->btLevelEditor = &MenuButton(scene, left, "btLevelEditor", {0, -kSideRow}, kButton, "HudAtlas/button_grey",
+  menu->btLevelEditor = &MenuButton(scene, left, "btLevelEditor", {0, -kSideRow}, kSideButton, "HudAtlas/button_grey",
                                     "leveleditor", [menu] { menu->LevelEditor(); }, "MainMenu.LevelEditor")
                              ->gameObject();
 
   eng::RectTransform* quit = StoneFrame(scene, screen, "frameQuit", {kSideFrameX, kFramesY}, kSideFrameSize);
   menu->frameQuit = quit;
   eng::Transform& right = quit->transform();
-  eng::GameObject* extrasFrame = Holder(scene, right, "btExtrasFrame", {0, kSideRow}, kButton);
+  eng::GameObject* extrasFrame = Holder(scene, right, "btExtrasFrame", {0, kSideRow}, kSideButton);
   menu->btExtrasFrame = extrasFrame;
-  eng::Button* extras = MenuButton(scene, extrasFrame->transform(), "btExtras", {0, 0}, kButton,
+  eng::Button* extras = MenuButton(scene, extrasFrame->transform(), "btExtras", {0, 0}, kSideButton,
                                    "HudAtlas/button_orange", "extras", [menu] { menu->Extras(); }, "MainMenu.Extras");
   menu->btExtras = extras->gameObject().AddComponent<eng::CanvasGroup>();
-  MenuButton(scene, right, "btCredits", {0, 0}, kButton, "HudAtlas/button_purple", "credits",
+  MenuButton(scene, right, "btCredits", {0, 0}, kSideButton, "HudAtlas/button_purple", "credits",
              [menu] { menu->Credits(); }, "MainMenu.Credits");
-  eng::GameObject* quitFrame = Holder(scene, right, "btQuitFrame", {0, -kSideRow}, kButton);
+  eng::GameObject* quitFrame = Holder(scene, right, "btQuitFrame", {0, -kSideRow}, kSideButton);
   menu->btQuitFrame = quitFrame;
-  MenuButton(scene, quitFrame->transform(), "btQuit", {0, 0}, kButton, "HudAtlas/button_red", "quit",
+  MenuButton(scene, quitFrame->transform(), "btQuit", {0, 0}, kSideButton, "HudAtlas/button_red", "quit",
              [menu] { menu->Quit(); }, "MainMenu.Quit");
-  eng::GameObject* moreGames = &MenuButton(scene, right, "btMoreGames", {0, -kSideRow}, kButton,
+  eng::GameObject* moreGames = &MenuButton(scene, right, "btMoreGames", {0, -kSideRow}, kSideButton,
                                            "HudAtlas/button_teal", "moregames", [menu] { menu->MoreGames(); },
                                            "MainMenu.MoreGames")
                                     ->gameObject();

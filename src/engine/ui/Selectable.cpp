@@ -42,7 +42,10 @@ void Selectable::ApplyState() {
     case State::Disabled: c = colors.disabled; break;
   }
   float k = colors.colorMultiplier;
-  g->SetTint({c.r * k, c.g * k, c.b * k, c.a * k});
+  const Color tint{c.r * k, c.g * k, c.b * k, c.a * k};
+  g->SetTint(tint);
+  for (const Ref<Graphic>& extra : alsoTinted)
+    if (Graphic* e = extra.get()) e->SetTint(tint);
 }
 
 bool Selectable::ScrollDragInProgress() const {
@@ -77,7 +80,11 @@ void Selectable::OnDisable() {
   pointerInside_ = false;
   pointerDown_ = false;
   if (transition == Transition::ColorTint)
-    if (Graphic* g = graphic()) g->SetTint(Color::White());
+    if (Graphic* g = graphic()) {
+      g->SetTint(Color::White());
+      for (const Ref<Graphic>& extra : alsoTinted)
+        if (Graphic* e = extra.get()) e->SetTint(Color::White());
+    }
 }
 
 void Selectable::Update() { ApplyState(); }

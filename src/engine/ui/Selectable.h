@@ -2,7 +2,9 @@
 // Base of the widgets that take input: an interactable flag (also switched
 // off by the canvas groups above), the pointer states normal, highlighted,
 // pressed and disabled, and a colour tint for each state put on the target
-// graphic at once.
+// graphic (and any graphics tinted along with it) at once.
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -34,6 +36,8 @@ class Selectable : public Component {
   // The graphic tinted by the states; the object's own graphic when null.
   Ref<Graphic> targetGraphic;
   Graphic* graphic() const;
+  // Further graphics that take the same tint, such as a button's caption.
+  std::vector<Ref<Graphic>> alsoTinted;
   RectTransform& rectTransform() const;
 
   State state() const;

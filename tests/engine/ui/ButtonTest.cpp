@@ -143,4 +143,18 @@ TEST(Button, TintFollowsThePointerStates) {
   EXPECT_EQ(f.image->tint(), colors.disabled);
 }
 
+TEST(Button, CaptionTakesTheSameTintAndLosesItWhenTheButtonGoes) {
+  Fixture f;
+  const Selectable::ColorBlock colors;
+  eng::Image* caption = f.AddImage("caption", f.image->transform(), {}, {100, 30});
+  f.button->alsoTinted.push_back(caption);
+  f.button->SetInteractable(false);
+  EXPECT_EQ(caption->tint(), colors.disabled) << "a disabled button's caption dims with it";
+  f.button->SetInteractable(true);
+  f.Frames();
+  EXPECT_EQ(caption->tint(), colors.normal);
+  f.button->SetEnabled(false);
+  EXPECT_EQ(caption->tint(), Color::White()) << "switching the button off leaves its graphics untinted";
+}
+
 }  // namespace
