@@ -5,13 +5,23 @@
 
 namespace eng {
 
-float MathFn::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                         float deltaTime) {
+namespace {
+// The spring's coefficients for one step of critically damped smoothing.
+struct DampStep {
+  float omega, decay, maxChange;
+};
+DampStep MakeDampStep(float smoothTime, float maxSpeed, float deltaTime) {
   const float st = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / st;
   const float x = omega * deltaTime;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float maxChange = maxSpeed * st;
+  return {omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x), maxSpeed * st};
+}
+}  // namespace
+
+float MathFn::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                         float deltaTime) {
+  const DampStep d = MakeDampStep(smoothTime, maxSpeed, deltaTime);
+  const float omega = d.omega, e = d.decay, maxChange = d.maxChange;
   const float change = std::clamp(current - target, -maxChange, maxChange);
   const float temp = (velocity + omega * change) * deltaTime;
   velocity = (velocity - omega * temp) * e;
@@ -25,11 +35,8 @@ float MathFn::SmoothDamp(float current, float target, float& velocity, float smo
 
 Vec3 MathFn::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
                         float deltaTime) {
-  const float st = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / st;
-  const float x = omega * deltaTime;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float maxChange = maxSpeed * st;
+  const DampStep d = MakeDampStep(smoothTime, maxSpeed, deltaTime);
+  const float omega = d.omega, e = d.decay, maxChange = d.maxChange;
   Vec3 change = current - target;
   const float length = change.Length();
   if (length > maxChange) change = change * (maxChange / length);

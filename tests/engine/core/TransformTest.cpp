@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecExpect.h"
+
 #include "CoreTestScene.h"
 
 namespace {
@@ -9,11 +11,7 @@ namespace {
 using eng::Quat;
 using eng::Vec3;
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) { test::ExpectNearVec(a, b, eps); }
 
 TEST(Transform, EulerReadsBackNormalisedAndComposesZThenXThenY) {
   coretest::EngineWithScene w;

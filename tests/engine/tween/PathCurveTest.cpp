@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecExpect.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace eng {
 namespace {
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) { test::ExpectNearVec(actual, expected, tolerance); }
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t, t3 = t2 * t;

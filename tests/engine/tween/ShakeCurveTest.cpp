@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecExpect.h"
+
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -24,11 +26,7 @@ struct ScriptedRandom {
   }
 };
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) { test::ExpectNearVec(actual, expected, tolerance); }
 
 TEST(ShakeCurveTest, StepCountIsVibratoTimesDurationAtLeastTwo) {
   struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecExpect.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,11 +12,7 @@
 namespace eng {
 namespace {
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) { test::ExpectNearVec(actual, expected, tolerance); }
 
 class TweenEffectsTest : public ::testing::Test {
  protected:
