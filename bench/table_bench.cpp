@@ -4,14 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/ComposeGame.h"
+#include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Paths.h"
 #include "engine/data/Records.h"
 #include "scenes/LevelScene.h"
-#include "scenes/Prefabs.h"
-#include "scenes/Scenes.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
 
@@ -36,12 +39,15 @@ std::string RoundOf32() {
 
 struct Table {
   eng::LogCapture quiet;
+  app::HeadlessPlatform platform;
+  std::unique_ptr<game::Services> services;
   eng::Engine engine;
   game::CardBoard* board = nullptr;
   Table() {
-    game::RegisterScenes(engine.scenes());
-    game::RegisterPrefabs(engine.prefabs());
-    game::SetLevelSceneLevel(kNoSuchLevel);
+    const auto data = std::filesystem::temp_directory_path() / "marigold-bench";
+    services = app::ComposeGame(engine, app::Options{}, eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data),
+                                platform);
+    services->level.Ask(kNoSuchLevel);
     engine.scenes().LoadScene(game::kLevelSceneName);
     engine.Frame(eng::Engine::kDefaultFrameTime);
     board = game::CardBoard::instance;

@@ -5,11 +5,18 @@
 // backend provides the windowed one.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/net/Links.h"
+
 namespace eng {
 class Engine;
+}
+
+namespace game {
+class GameScreen;
 }
 
 namespace app {
@@ -25,6 +32,10 @@ class Platform {
   virtual void Run(eng::Engine& engine, const std::function<bool()>& stop) = 0;
   // Saves the screen to a file; empty when this platform cannot.
   virtual std::function<bool(const std::string& file)> screenshots() { return {}; }
+  // The window the root sizes and switches to full screen; null: a virtual screen.
+  virtual std::shared_ptr<game::GameScreen> screen() { return nullptr; }
+  // Hands web links to the system's browser; null: links are refused (logged).
+  virtual std::unique_ptr<eng::LinkOpener> MakeLinkOpener() { return nullptr; }
 };
 
 }  // namespace app

@@ -5,19 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "core/GameConfig.h"
-#include "core/MainBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/util/Random.h"
-#include "table/CardBoard.h"
-#include "scenes/LevelScene.h"
-#include "scenes/LevelScene.h"
-#include "scenes/Prefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptHooks.h"
 
@@ -43,26 +39,12 @@ bool TakeScreenshot(Platform& platform, const std::string& file) {
   return false;
 }
 
-// Hands the root what the command line chose: folders, edition, cheats, level.
-bool SetUpRoot(const Options& options, const eng::Paths& paths) {
-  game::MainBase::Services& services = game::MainBase::StartServices();
-  services.saveFolder = paths.SaveFolder();
-  services.shareFolder = paths.ShareFolder();
-#ifndef NDEBUG
-  services.debugBuild = true;
-#endif
-  if (!options.edition.empty()) {
-    const auto edition = game::PublisherFromName(options.edition);
-    if (!edition) {
-      std::cerr << "marigold: unknown edition '" << options.edition << "'; the editions are: "
-                << game::PublisherNames() << '\n';
-      return false;
-    }
-    services.config.Publisher = *edition;
-  }
-  if (options.cheats) services.config.CheatMode = true;
-  if (options.level) services.startLevel = *options.level;
-  return true;
+// False (with the list of editions) when the edition asked for is unknown.
+bool KnownEdition(const Options& options) {
+  if (options.edition.empty() || game::PublisherFromName(options.edition)) return true;
+  std::cerr << "marigold: unknown edition '" << options.edition << "'; the editions are: " << game::PublisherNames()
+            << '\n';
+  return false;
 }
 
 }  // namespace
@@ -74,17 +56,18 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
     return 1;
   }
   if (options.seed) eng::Random::Seed(*options.seed);
-  if (!SetUpRoot(options, paths)) return 2;
+  if (!KnownEdition(options)) return 2;
 
+  // The services outlive the engine's objects, which reach them.
+  std::unique_ptr<game::Services> services;
   eng::Engine engine;
   engine.prefs().Load(paths.SettingsFile());
-  game::RegisterScenes(engine.scenes());
-  game::RegisterPrefabs(engine.prefabs());
   std::unique_ptr<Platform> platform = makePlatform ? makePlatform(engine, options, paths) : nullptr;
   if (!platform) platform = std::make_unique<HeadlessPlatform>();
-
-  game::CardBoard::SetFolders(paths.SaveFolder(), paths.ShareFolder());
-  if (options.level) game::SetLevelSceneLevel(*options.level);
+  services = ComposeGame(engine, options, paths, *platform);
+#ifndef NDEBUG
+  services->root.debugBuild = true;
+#endif
   // --level opens the level scene unless another scene is asked for.
   const std::string scene = !options.scene.empty() ? options.scene : options.level ? "level" : game::kStartScene;
   if (!engine.scenes().Has(scene)) {

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/net/Links.h"
-#include "ui/MainMenuHooks.h"
 
 namespace app {
 
@@ -29,7 +28,6 @@ std::unique_ptr<Platform> MakeSdlPlatform(eng::Engine& engine, const Options& op
     eng::Log::Error("The window could not be opened; running without a display");
     return nullptr;
   }
-  game::MainMenuHooks::SetLinkOpener(eng::sdl::SdlPlatform::MakeLinkOpener());
   return platform;
 }
 

@@ -25,6 +25,7 @@ class SdlWindowPlatform : public Platform {
   void StepFrame(eng::Engine& engine, double seconds) override { sdl_.StepFrame(engine, seconds); }
   void Run(eng::Engine& engine, const std::function<bool()>& stop) override { sdl_.RunLoop(engine, stop); }
   std::function<bool(const std::string&)> screenshots() override;
+  std::unique_ptr<eng::LinkOpener> MakeLinkOpener() override { return eng::sdl::SdlPlatform::MakeLinkOpener(); }
 
  private:
   eng::Engine& engine_;

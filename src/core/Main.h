@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/MainBase.h"
 #include "core/SaveData.h"
@@ -27,6 +28,8 @@ class Main : public MainBase {
   static constexpr float kAchievementInterval = 2.0f;
 
   static Main* main;
+
+  explicit Main(RootSetup setup) : MainBase(std::move(setup)) {}
 
   eng::Ref<eng::GameObject> formOptions;
   eng::Ref<eng::GameObject> formQuitGame;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/MusicSfx.h"
@@ -32,13 +33,6 @@ constexpr std::size_t kMaxTranslationBytes = 16 * 1024 * 1024;
 // The macOS player's window settles only after a few tries.
 constexpr float kMacSteps[] = {0.2f, 0.5f, 1.0f};
 
-MainBase::Services DefaultServices() {
-  MainBase::Services services;
-  services.screen = std::make_shared<VirtualScreen>();
-  services.analytics = std::make_shared<eng::NullAnalytics>();
-  return services;
-}
-
 std::string NormaliseLineEnds(std::string text) {
   std::string out;
   out.reserve(text.size());
@@ -66,12 +60,7 @@ std::string Pixels(eng::Vec2 size) {
 
 MainBase* MainBase::root_ = nullptr;
 
-MainBase::Services& MainBase::StartServices() {
-  static Services services = DefaultServices();
-  return services;
-}
-
-void MainBase::ResetStartServices() { StartServices() = DefaultServices(); }
+MainBase::MainBase(RootSetup setup) : setup_(std::move(setup)) {}
 
 Player* MainBase::player() { return GlobalSettings().ActivePlayer(); }
 
@@ -106,13 +95,12 @@ void MainBase::Awake() {
     engine().Destroy(&gameObject(), engine().inFrame() ? 0.0f : kDuplicateLingerSeconds);
     return;
   }
-  services_ = StartServices();
-  Config = services_.config;
-  screen_ = services_.screen ? services_.screen : std::make_shared<VirtualScreen>();
+  Config = setup_.config;
+  screen_ = setup_.screen ? setup_.screen : std::make_shared<VirtualScreen>();
   screen_->SetFullScreen(true);
 
   eng::Log::Info("Starting Main...");
-  if (services_.debugBuild) Config.CheatMode = true;
+  if (setup_.debugBuild) Config.CheatMode = true;
   engine().DontDestroyOnLoad(&gameObject());
 
   SetUpSaveFolder();
@@ -124,9 +112,9 @@ void MainBase::Awake() {
 }
 
 void MainBase::SetUpSaveFolder() {
-  std::filesystem::path folder = services_.saveFolder;
+  std::filesystem::path folder = setup_.saveFolder;
   if (folder.empty()) folder = eng::Paths::Resolve(eng::Paths::ProcessEnvironment()).SaveFolder();
-  shareFolder_ = services_.shareFolder;
+  shareFolder_ = setup_.shareFolder;
   if (shareFolder_.empty()) shareFolder_ = eng::Paths::FindShareFolder(eng::Paths::ProgramFolder());
   SaveFolder = folder.string();
   eng::Log::Info("Save Folder : " + SaveFolder);
@@ -145,8 +133,8 @@ void MainBase::SetUpBuildOverlay() {
 }
 
 void MainBase::AnalyticsEvent() {
-  if (services_.analytics)
-    services_.analytics->Event("Game Started", {{"Publisher", std::string(PublisherName(Config.Publisher))}});
+  if (setup_.analytics)
+    setup_.analytics->Event("Game Started", {{"Publisher", std::string(PublisherName(Config.Publisher))}});
 }
 
 void MainBase::StartAudio() {
@@ -216,7 +204,7 @@ void MainBase::UpdateBase() {
   if (chord && (input.GetKeyDown("V") || input.GetKeyDown("B"))) ShowBuildOverlay(!ShowBuildVersion);
   if (chord && input.GetKeyDown("S")) {
     eng::Log::Info("Save Folder : " + SaveFolder);
-    if (services_.openFolder && !services_.openFolder(SaveFolder))
+    if (setup_.openFolder && !setup_.openFolder(SaveFolder))
       eng::Log::Warning("Could not open the save folder " + SaveFolder);
   }
 }
@@ -307,7 +295,7 @@ void MainBase::SetFullScreen(bool fullScreen) {
   GlobalSettings().FullScreen = fullScreen;
   screen_->SetFullScreen(fullScreen);
   NeedChangeResolution = true;
-  if (services_.platform == Platform::MacOS && LoadingFinished) ChangeResolutionMac();
+  if (setup_.platform == RunPlatform::MacOS && LoadingFinished) ChangeResolutionMac();
 }
 
 void MainBase::ChangeResolutionMac() {
@@ -373,7 +361,7 @@ bool MainBase::CheckExternalTranslation() {
 void MainBase::ConfiguraGameLanguage() {
   BaseSaveData& settings = GlobalSettings();
   if (settings.GameLanguage.empty())
-    settings.GameLanguage = services_.systemLanguage ? services_.systemLanguage() : eng::SystemLanguage();
+    settings.GameLanguage = setup_.systemLanguage ? setup_.systemLanguage() : eng::SystemLanguage();
   if (Config.GameLanguage != GameLanguage::AutoDetect)
     settings.GameLanguage = std::string(GameLanguageName(Config.GameLanguage));
   eng::Localization& table = engine().localization();

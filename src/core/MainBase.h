@@ -13,6 +13,7 @@
 #include "core/BaseSaveData.h"
 #include "core/GameConfig.h"
 #include "core/GameScreen.h"
+#include "core/RootSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,32 +30,7 @@ namespace game {
 
 class MainBase : public eng::Component {
  public:
-  enum class Platform { Linux, Windows, MacOS };
-
-  // What the program hands the root before the first scene is built: its
-  // folders, the window, the analytics sink, the folder opener and the edition.
-  struct Services {
-    // Empty: the user's data folder (as eng::Paths resolves it).
-    std::filesystem::path saveFolder;
-    // Empty: the shipped data folder beside the program.
-    std::filesystem::path shareFolder;
-    std::shared_ptr<GameScreen> screen;
-    std::shared_ptr<eng::Analytics> analytics;
-    // Opens a folder in the system's file browser; none: the folder is only logged.
-    std::function<bool(const std::filesystem::path&)> openFolder;
-    // The system's language name; none: from LANG / LC_MESSAGES.
-    std::function<std::string()> systemLanguage;
-    GameConfig config = GameConfig::Desktop();
-    Platform platform = Platform::Linux;
-    // A debug build turns the developer keys on.
-    bool debugBuild = false;
-    // The level a --level start asked for; 0 when none.
-    int startLevel = 0;
-  };
-  // The services the next root takes when it wakes.
-  static Services& StartServices();
-  // Back to the program's defaults (a virtual screen, no analytics sink).
-  static void ResetStartServices();
+  explicit MainBase(RootSetup setup);
 
   static constexpr int kTargetFrameRate = 60;
   static constexpr float kFadeInSeconds = 0.5f;
@@ -118,6 +94,8 @@ class MainBase : public eng::Component {
   // The shipped, read-only data folder.
   const std::filesystem::path& ShareFolder() const { return shareFolder_; }
   GameScreen& Screen() const { return *screen_; }
+  // What the program handed this root.
+  const RootSetup& setup() const { return setup_; }
   // The smoothed frame time the overlay shows, in seconds.
   float SmoothedFrameTime() const { return smoothedFrameTime_; }
   // The build overlay's label text for a frame time.
@@ -149,7 +127,6 @@ class MainBase : public eng::Component {
   virtual void OnWake() {}
   // The per-frame steps of the base: resolution, smoothing, speed keys, overlay keys.
   void UpdateBase();
-  const Services& services() const { return services_; }
 
  private:
   // The black picture in front of everything at the given opacity; null without one.
@@ -166,7 +143,7 @@ class MainBase : public eng::Component {
   void OverlayToFront();
 
   BaseSaveData settings_;
-  Services services_;
+  RootSetup setup_;
   std::shared_ptr<GameScreen> screen_;
   std::filesystem::path shareFolder_;
   float smoothedFrameTime_ = 1.0f / kTargetFrameRate;

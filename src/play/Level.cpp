@@ -12,6 +12,7 @@
 #include "engine/core/EventSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/net/Analytics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -23,20 +24,25 @@
 #include "engine/util/GameUtils.h"
 #include "engine/util/Localization.h"
 #include "play/CoinBonus.h"
-#include "play/LevelHooks.h"
+#include "play/FoundItemDisplay.h"
+#include "play/LevelAchievements.h"
+#include "play/LevelRequest.h"
+#include "play/LevelTasks.h"
+#include "play/RatePrompt.h"
 #include "play/ScoreBonusText.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
+#include "table/InputBlock.h"
+#include "table/TablePlayer.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 
 namespace game {
 
 Level* Level::instance = nullptr;
-std::optional<int> Level::RequestedLevel;
 
 namespace {
 
@@ -150,10 +156,8 @@ void Level::OnDestroy() {
 // The wake-up of the level. It runs at the start step because the root,
 // when this scene creates it, reads the save file in its own start step.
 void Level::WakeUp() {
-  ConnectTableHooks();
-  LevelHooks& hooks = LevelHooks::Get();
-  hooks.AddLevelInaRow();
-  hooks.RateLogEvent();
+  seams_.achievements->AddLevelInaRow();
+  seams_.rate->LogEvent();
   Playing = true;
   if (CoinBonus::TotalCoinBonus > 0) {
     CoinBonus::TotalCoinBonus = 0;
@@ -165,14 +169,14 @@ void Level::WakeUp() {
     Main::main->SaveData.ActivePlayerIndex = static_cast<int>(Main::main->SaveData.playerList.size()) - 1;
   }
   Player* player = ActivePlayer();
-  int level = RequestedLevel.value_or(1);
+  const std::optional<int> requested = seams_.request->Take();
+  int level = requested.value_or(1);
   if (player) {
-    if (RequestedLevel) player->SaveData.SetActiveLevel(*RequestedLevel);
+    if (requested) player->SaveData.SetActiveLevel(*requested);
     level = player->SaveData.ActiveLevel;
   }
-  RequestedLevel.reset();
 
-  if (const auto& analytics = MainBase::StartServices().analytics)
+  if (eng::Analytics* analytics = seams_.analytics)
     analytics->Event("LevelPlayed " + std::to_string(level),
                      {{"gold", std::to_string(player ? player->SaveData.Gold : 0)}});
   if (player) {
@@ -196,44 +200,33 @@ void Level::WakeUp() {
     for (size_t i = deck.size() - std::min<size_t>(deck.size(), 2); i < deck.size(); ++i)
       CardBoard->DesignedCards.emplace_back(deck[i]);
   }
-  hooks.CreateTasks();
+  seams_.tasks->Create();
 }
 
-void Level::ConnectTableHooks() {
-  TableHooks& table = TableHooks::Get();
-  table.ScoreBonusTextSpawn = [](int points, eng::Vec3 position) { ScoreBonusText::Spawn(points, position); };
-  table.LevelPlaying = [] { return instance && instance->Playing; };
-  table.ActiveLevel = [] {
-    if (Player* p = ActivePlayer()) return static_cast<int>(p->SaveData.ActiveLevel);
-    return CardBoard::instance ? CardBoard::instance->Level : 1;
-  };
-  table.ShowRoundLabel = [](const std::string& text) {
-    if (instance) instance->ShowRoundStart(text);
-  };
-  table.HideEndTurnButton = [] {
-    if (instance && instance->btEndTurn && instance->endTurnShown_) {
-      instance->btEndTurn->gameObject().SetActive(false);
-      instance->endTurnShown_ = false;
-    }
-  };
-  table.PulseStockCounter = [] {
-    if (!instance || !instance->TotalCardsDeck) return;
-    eng::Transform* holder = instance->TotalCardsDeck->transform().parent();
-    if (!holder) return;
-    instance->engine().tweens().Kill(eng::TweenKey(*holder));
-    holder->SetLocalScale({1, 1, 1});
-    eng::DOScale(*holder, kStockPulseScale, kStockPulseSeconds)
-        .SetEase(eng::Ease::InOutBack)
-        .SetLoops(2, eng::LoopType::Yoyo);
-  };
-  if (Main::main) {
-    table.ownsUiBlock = false;
-    table.SetBlockedUITickCount = [](float seconds) {
-      if (Main::main) Main::main->SetBlockedUITickCount(seconds);
-    };
-    table.IsUiBlocked = [] { return Main::main && Main::main->IsUiBlocked(); };
+int Level::ActiveLevel() const {
+  if (const Player* p = ActivePlayer()) return static_cast<int>(p->SaveData.ActiveLevel);
+  return CardBoard ? CardBoard->Level : 1;
+}
+
+void Level::HideEndTurnButton() {
+  if (btEndTurn && endTurnShown_) {
+    btEndTurn->gameObject().SetActive(false);
+    endTurnShown_ = false;
   }
 }
+
+void Level::PulseStockCounter() {
+  if (!TotalCardsDeck) return;
+  eng::Transform* holder = TotalCardsDeck->transform().parent();
+  if (!holder) return;
+  engine().tweens().Kill(eng::TweenKey(*holder));
+  holder->SetLocalScale({1, 1, 1});
+  eng::DOScale(*holder, kStockPulseScale, kStockPulseSeconds)
+      .SetEase(eng::Ease::InOutBack)
+      .SetLoops(2, eng::LoopType::Yoyo);
+}
+
+void Level::ShowScoreBonus(int points, eng::Vec3 position) { ScoreBonusText::Spawn(points, position); }
 
 void Level::Start() {
   WakeUp();
@@ -335,7 +328,7 @@ eng::Routine Level::StartPlayLevelRoutine(float Delay) {
 }
 
 bool Level::PlayingSemNenhumDialog() const {
-  const bool blocked = Main::main ? Main::main->IsUiBlocked() : TableHooks::Get().IsUiBlocked();
+  const bool blocked = seams_.block->Blocked();
   return !blocked && Dialogs::Modals.empty() && Playing;
 }
 
@@ -458,7 +451,7 @@ void Level::NextLevelIfExists() {
     CompletouLevel();
     return;
   }
-  TableHooks::Get().SetBlockedUITickCount(kRoundBlock);
+  seams_.block->Raise(kRoundBlock);
   CardBoard->ShowLevelStartMessage();
   CardBoard->FlyCardsFromDeck();
   if (CardBoard->Level != 1) {
@@ -468,19 +461,12 @@ void Level::NextLevelIfExists() {
 }
 
 bool Level::SpawnIngredint(const std::string& _name) {
-  Player* player = ActivePlayer();
   const int level = CardBoard ? CardBoard->Level : 1;
   const std::string key = PlayerSaveData::FoundItemKey(level, _name);
-  if (player) {
-    if (player->SaveData.HasFoundItem(key)) return false;
-    player->SaveData.AddFoundItem(key);
-  } else {
-    TableHooks& table = TableHooks::Get();
-    if (table.foundItems.contains(key)) return false;
-    table.foundItems.insert(key);
-  }
-  LevelHooks::Get().ShowFoundItem(_name, CardBoard ? CardBoard->LastCardPosition : eng::Vec3{});
-  LevelHooks::Get().ItemFound(_name);
+  if (seams_.player->HasFoundItem(key)) return false;
+  seams_.player->AddFoundItem(key);
+  seams_.foundItems->Show(_name, CardBoard ? CardBoard->LastCardPosition : eng::Vec3{});
+  seams_.achievements->ItemFound(_name);
   return true;
 }
 
@@ -491,9 +477,8 @@ void Level::CompletouLevel() {
   stats.LevelCompleted = true;
   if (stats.Mistakes == 0) stats.NoMistakes = true;
 
-  LevelHooks& hooks = LevelHooks::Get();
-  hooks.CheckTasks();
-  if (!hooks.TasksAllCompleted()) {
+  seams_.tasks->Check();
+  if (!seams_.tasks->AllCompleted()) {
     if (dialogLevelFailed) dialogLevelFailed->Show();
     return;
   }
@@ -528,7 +513,7 @@ void Level::CompletouLevel() {
       d += kStockCardStep;
     }
   }
-  TableHooks::Get().SetBlockedUITickCount(d + 1);
+  seams_.block->Raise(d + 1);
   ShowLevelCompletedDialog(CardBoard->Deck.empty() ? d + 0.5f : d + 1);
 }
 
@@ -537,7 +522,7 @@ void Level::ShowLevelCompletedDialog(float _Delay) { StartRoutine(ShowLevelCompl
 eng::Routine Level::ShowLevelCompletedRoutine(float _Delay) {
   co_await eng::Wait(_Delay);
   co_await eng::WaitWhile([] { return CoinBonus::TotalCoinBonus > 0; });
-  co_await eng::WaitWhile([] { return LevelHooks::Get().TasksNeedWait(); });
+  co_await eng::WaitWhile([this] { return seams_.tasks->NeedWait(); });
   if (dialogLevelCompleted && CardBoard) dialogLevelCompleted->Show(static_cast<int>(CardBoard->Mesa.size()));
 }
 
@@ -555,7 +540,12 @@ bool Level::Undo() {
 
 void Level::LeaveTo(const std::string& scene, bool save) {
   if (save && Main::main) Main::main->Save();
-  LevelHooks::Get().LoadScene(engine(), scene);
+  // Through the loading screen when the root has its loading panel; a root
+  // made by a level started from the command line has none.
+  if (Main::main && Main::main->Loading)
+    LoadingScreen::LoadLevel(scene);
+  else
+    engine().scenes().LoadScene(scene);
 }
 
 void Level::Map() {
@@ -570,8 +560,8 @@ void Level::MainMenu() { LeaveTo("mainmenu", true); }
 
 void Level::RestartLevel() {
   engine().audio().SetRemoveGroupsOnSceneChange(false);
-  if (Player* player = ActivePlayer()) RequestedLevel = player->SaveData.ActiveLevel;
-  else if (CardBoard) RequestedLevel = CardBoard->Level;
+  if (Player* player = ActivePlayer()) seams_.request->Ask(player->SaveData.ActiveLevel);
+  else if (CardBoard) seams_.request->Ask(CardBoard->Level);
   LeaveTo("level", false);
 }
 
@@ -596,7 +586,7 @@ void Level::CheckSkipLevel() {
   if (input.GetKeyDown("N") && CardBoard) {
     const std::vector<Card*> cards(CardBoard->Mesa);
     for (auto it = cards.rbegin(); it != cards.rend(); ++it) (*it)->Mata(false);
-    if (CardBoard->SubLevel == "c") LevelHooks::Get().CompleteAllTasks();
+    if (CardBoard->SubLevel == "c") seams_.tasks->CompleteAll();
   }
 }
 

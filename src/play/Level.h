@@ -5,12 +5,13 @@
 // is empty, ends the run by completion (found item, leftover stock bonus,
 // completion dialog) or failure, keeps the HUD labels, and leaves the scene.
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "play/LevelSeams.h"
+#include "table/LevelControl.h"
 
 namespace eng {
 class CanvasGroup;
@@ -29,7 +30,7 @@ class formLevelCompleted;
 class formLevelFailed;
 struct Player;
 
-class Level : public eng::Component {
+class Level : public eng::Component, public LevelControl {
  public:
   static constexpr float kStartDelay = 1.0f;
   static constexpr float kLowerOffset = 600;
@@ -70,8 +71,17 @@ class Level : public eng::Component {
   eng::Ref<eng::WorldText> labelRoundStart;
 
   static Level* instance;
-  // The level a start from the command line asked for; taken by the next level run.
-  static std::optional<int> RequestedLevel;
+
+  // What the level reaches outside itself; the scene that builds it sets it.
+  void Connect(const LevelSeams& seams) { seams_ = seams; }
+
+  // What the table asks of the level.
+  bool IsPlaying() const override { return Playing; }
+  int ActiveLevel() const override;
+  void ShowRoundLabel(const std::string& text) override { ShowRoundStart(text); }
+  void HideEndTurnButton() override;
+  void PulseStockCounter() override;
+  void ShowScoreBonus(int points, eng::Vec3 position) override;
 
   bool Playing = false;
   int ActiveRound = -1;
@@ -114,7 +124,6 @@ class Level : public eng::Component {
 
  private:
   void WakeUp();
-  void ConnectTableHooks();
   void CheckCarriedCard();
   void CheckTable();
   void UpdateEndTurnButton();
@@ -126,6 +135,7 @@ class Level : public eng::Component {
   static void MoveBy(eng::Transform* t, eng::Vec3 offset);
   static void TweenBy(eng::Transform* t, eng::Vec3 offset, float seconds, float delay, bool hide);
 
+  LevelSeams seams_;
   bool ClicouNoFrameAnterior = false;
   bool endTurnShown_ = false;
   bool completedDialogOpened_ = false;

@@ -34,6 +34,7 @@
 #include "core/SaveProbes.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
+#include "scenes/Services.h"
 
 namespace game {
 namespace {
@@ -50,8 +51,6 @@ constexpr eng::Vec3 kWaste2At{-180, -300, 0};
 constexpr eng::Vec3 kPowerUpsAt{200, -300, 0};
 constexpr const char* kSoundGroup = "level";
 constexpr const char* kDefaultBack = "backcard01";
-
-int gStartLevel = 1;
 
 const std::vector<std::string>& TableSounds() {
   static const std::vector<std::string> sounds{"sfx_flycards", "flip+place",  "card_flip", "match1",
@@ -156,12 +155,6 @@ void RegisterSavedProbes(eng::ProbeRegistry& probes) {
 
 }  // namespace
 
-void SetLevelSceneLevel(int level) {
-  gStartLevel = level;
-  Level::RequestedLevel = level;
-}
-int LevelSceneLevel() { return gStartLevel; }
-
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   eng::GameObject* root = scene.CreateObject("Card", parent);
   root->SetTag(Card::kTag);
@@ -223,10 +216,10 @@ void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
   });
 }
 
-void BuildLevelScene(eng::Scene& scene) {
+void BuildLevelScene(eng::Scene& scene, Services& services) {
   eng::Engine& engine = scene.engine();
   // Started straight into a level from the command line: the scene makes the root.
-  if (!Main::main && MainBase::StartServices().startLevel > 0) scene.CreateObject("Main")->AddComponent<Main>();
+  if (!Main::main && services.levelMakesRoot) scene.CreateObject("Main")->AddComponent<Main>(services.root);
   engine.audio().AddGroup(kSoundGroup, TableSounds());
 
   eng::GameObject* camera = scene.CreateObject("Main Camera");
@@ -282,6 +275,14 @@ void BuildLevelScene(eng::Scene& scene) {
 
   eng::GameObject* levelObject = scene.CreateObject("Level");
   auto* level = levelObject->AddComponent<Level>();
+  LevelSeams play = services.play;
+  play.analytics = services.root.analytics.get();
+  level->Connect(play);
+  TableSeams seams = services.table;
+  seams.level = level;
+  seams.saveFolder = services.root.saveFolder;
+  seams.shareFolder = services.root.shareFolder;
+  board->Connect(seams);
   BuildLevelHud(scene, *board, *level);
 
   // Built after the pool is named, so Awake registers it.

@@ -17,12 +17,11 @@ namespace game {
 inline constexpr const char* kLevelSceneName = "level";
 inline constexpr const char* kMapSceneName = "map";
 
-// The level the scene opens (1 until set, e.g. from --level); the next level
-// run makes it the active profile's level.
-void SetLevelSceneLevel(int level);
-int LevelSceneLevel();
+struct Services;
 
-void BuildLevelScene(eng::Scene& scene);
+// The level opened is the one services.level asks for, else the active
+// profile's; a run started with --level gets its root here.
+void BuildLevelScene(eng::Scene& scene, Services& services);
 // The card template: base with face and back, obstacle pictures, fire and
 // smoke, editor markers and the trigger box.
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);

@@ -238,9 +238,10 @@ eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   return parts.root;
 }
 
-eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent) {
+eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, parent, "formExtras", kExtrasFrame, "extras");
   auto* extras = parts.root->AddComponent<formExtras>();
+  extras->seams = seams;
   struct Row {
     const char* name;
     const char* label;
@@ -314,7 +315,7 @@ void MenuCamera(eng::Scene& scene, eng::Color background) {
   camera->AddComponent<eng::Camera>()->backgroundColor = background;
 }
 
-void BuildMenuScene(eng::Scene& scene) {
+void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   MenuCamera(scene, kBackground);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
@@ -327,6 +328,7 @@ void BuildMenuScene(eng::Scene& scene) {
   eng::GameObject* menuObject = scene.CreateObject("MainMenu", &layer);
   eng::RectTransform::Of(*menuObject).SetStretch();
   auto* menu = menuObject->AddComponent<MainMenu>();
+  menu->seams = seams;
   eng::Transform& screen = menuObject->transform();
 
   menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
@@ -394,8 +396,8 @@ void BuildPlaceholderScene(eng::Scene& scene, const std::string& title) {
              [] { LoadingScreen::LoadLevel(kMenuSceneName); }, "LoadingScreen.LoadLevel");
 }
 
-void RegisterMainMenuScenes(eng::SceneManager& scenes) {
-  scenes.Register(kMenuSceneName, BuildMenuScene);
+void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
+  scenes.Register(kMenuSceneName, [&seams](eng::Scene& scene) { BuildMenuScene(scene, seams); });
   for (const char* name : {"intro", "map", "editor"}) {
     if (scenes.Has(name)) continue;
     const std::string title = name;
@@ -403,9 +405,11 @@ void RegisterMainMenuScenes(eng::SceneManager& scenes) {
   }
 }
 
-void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs) {
+void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams) {
   prefabs.Register(Main::kFormQuitGame, BuildQuitDialog);
-  prefabs.Register(Main::kFormExtras, BuildExtrasDialog);
+  prefabs.Register(Main::kFormExtras, [&seams](eng::Scene& scene, eng::Transform* parent) {
+    return BuildExtrasDialog(scene, parent, seams);
+  });
 }
 
 void RegisterMenuProbes(eng::ProbeRegistry& probes) {

@@ -22,6 +22,8 @@ class Transform;
 
 namespace game {
 
+struct MenuSeams;
+
 inline constexpr const char* kMenuSceneName = "mainmenu";
 inline constexpr const char* kBodyFont = "OpenSans-Regular";
 inline constexpr eng::Color kMenuGold{0.98f, 0.66f, 0.18f, 1};
@@ -36,14 +38,14 @@ eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::st
 // A full-screen camera of the given colour.
 void MenuCamera(eng::Scene& scene, eng::Color background);
 
-void BuildMenuScene(eng::Scene& scene);
+void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams);
 // A plain screen titled `title` with a button back to the menu.
 void BuildPlaceholderScene(eng::Scene& scene, const std::string& title);
 
 // "mainmenu", and "intro", "map" and "editor" where nothing else is registered.
-void RegisterMainMenuScenes(eng::SceneManager& scenes);
+void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams);
 // The root's "Prefabs/formQuitGame" and "Prefabs/formExtras".
-void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs);
+void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams);
 // "menu.welcome", "profiles.selected" and "profiles.saved" (the names in the save file).
 void RegisterMenuProbes(eng::ProbeRegistry& probes);
 

@@ -6,16 +6,17 @@
 #include "scenes/LevelScene.h"
 #include "scenes/RootScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/Services.h"
 
 namespace game {
 
-void RegisterPrefabs(eng::PrefabRegistry& prefabs) {
+void RegisterPrefabs(eng::PrefabRegistry& prefabs, Services& services) {
   prefabs.Register(DemoController::kBoxPrefab, [](eng::Scene& scene, eng::Transform* parent) {
     return BuildDemoBox(scene, parent, "demoBox", {}, eng::Color::Hex(0x7a9e7e));
   });
   RegisterLevelPrefabs(prefabs);
   RegisterRootPrefabs(prefabs);
-  RegisterMenuPrefabs(prefabs);
+  RegisterMenuPrefabs(prefabs, services.menu);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@ class PrefabRegistry;
 
 namespace game {
 
-void RegisterPrefabs(eng::PrefabRegistry& prefabs);
+struct Services;
+
+void RegisterPrefabs(eng::PrefabRegistry& prefabs, Services& services);
 
 }  // namespace game

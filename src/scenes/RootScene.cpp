@@ -72,14 +72,14 @@ eng::GameObject* BuildEmptyDialog(eng::Scene& scene, eng::Transform* parent, con
 
 }  // namespace
 
-void BuildRootScene(eng::Scene& scene) {
+void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   eng::GameObject* camera = scene.CreateObject("Main Camera");
   camera->SetTag("MainCamera");
   camera->transform().SetLocalPosition({0, 0, -10});
   camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Black();
 
   eng::GameObject* rootObject = scene.CreateObject("Main");
-  auto* root = rootObject->AddComponent<Main>();
+  auto* root = rootObject->AddComponent<Main>(setup);
   root->TimeToCheckAchievements = kFirstAchievementCheck;
 
   eng::GameObject* canvasObject = scene.CreateObject("Canvas", &rootObject->transform());
@@ -115,8 +115,8 @@ void BuildRootScene(eng::Scene& scene) {
 
 void BuildMusicSfxScene(eng::Scene& scene) { scene.CreateObject("MusicSfx")->AddComponent<MusicSfx>(); }
 
-void RegisterRootScenes(eng::SceneManager& scenes) {
-  scenes.Register(kRootSceneName, BuildRootScene);
+void RegisterRootScenes(eng::SceneManager& scenes, const RootSetup& setup) {
+  scenes.Register(kRootSceneName, [&setup](eng::Scene& scene) { BuildRootScene(scene, setup); });
   scenes.Register(MusicSfx::kSceneName, BuildMusicSfxScene);
 }
 

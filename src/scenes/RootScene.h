@@ -12,13 +12,15 @@ class SceneManager;
 
 namespace game {
 
+struct RootSetup;
+
 inline constexpr const char* kRootSceneName = "start";
 inline constexpr const char* kMainMenuSceneName = "mainmenu";
 
-void BuildRootScene(eng::Scene& scene);
+void BuildRootScene(eng::Scene& scene, const RootSetup& setup);
 void BuildMusicSfxScene(eng::Scene& scene);
 
-void RegisterRootScenes(eng::SceneManager& scenes);
+void RegisterRootScenes(eng::SceneManager& scenes, const RootSetup& setup);
 void RegisterRootPrefabs(eng::PrefabRegistry& prefabs);
 
 }  // namespace game

@@ -9,22 +9,22 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/CreditsScene.h"
 #include "scenes/GalleryScene.h"
-#include "core/MainBase.h"
+#include "scenes/Services.h"
 
 namespace game {
 
-void RegisterScenes(eng::SceneManager& scenes) {
+void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   scenes.Register(kDemoSceneName, BuildDemoScene);
-  scenes.Register(kLevelSceneName, BuildLevelScene);
-  RegisterRootScenes(scenes);
+  scenes.Register(kLevelSceneName, [&services](eng::Scene& scene) { BuildLevelScene(scene, services); });
+  RegisterRootScenes(scenes, services.root);
   RegisterLoadingScene(scenes);
   RegisterStartScenes(scenes);
   if (!scenes.Has(kMapSceneName)) scenes.Register(kMapSceneName, BuildMapStandInScene);
-  RegisterMainMenuScenes(scenes);
+  RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);
   // The reviewer's view of every sprite, text style and sound.
-  scenes.Register(kGallerySceneName, [](eng::Scene& scene) {
-    BuildGalleryScene(scene, GalleryContent::Load(MainBase::StartServices().shareFolder));
+  scenes.Register(kGallerySceneName, [&services](eng::Scene& scene) {
+    BuildGalleryScene(scene, GalleryContent::Load(services.root.shareFolder));
   });
 }
 

@@ -7,9 +7,11 @@ class SceneManager;
 
 namespace game {
 
+struct Services;
+
 // The scene the program starts in when no other is asked for.
 inline constexpr const char* kStartScene = "start";
 
-void RegisterScenes(eng::SceneManager& scenes);
+void RegisterScenes(eng::SceneManager& scenes, Services& services);
 
 }  // namespace game

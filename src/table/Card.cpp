@@ -10,7 +10,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
+#include "table/CardLook.h"
+#include "table/EditorSelection.h"
+#include "table/HintDialog.h"
+#include "table/InputBlock.h"
+#include "table/LevelControl.h"
+#include "table/TableAchievements.h"
+#include "table/TableBoosters.h"
+#include "table/TablePlayer.h"
 #include "table/TableTweens.h"
 
 namespace game {
@@ -65,7 +72,6 @@ std::string LanguageMark(int number, const std::string& language) {
   return "";
 }
 
-TableHooks& Hooks() { return TableHooks::Get(); }
 }  // namespace
 
 void Card::SetCardPosition(game::CardPosition position) {
@@ -130,7 +136,8 @@ void Card::AdjustCardSprite() {
 
   std::string name;
   if (Info.CardType == CardType::Card) {
-    name = RankName(Info.CardNumber) + SuitMark(Info.CardNaipe) + LanguageMark(Info.CardNumber, Hooks().Language());
+    const std::string language = board ? board->seams().look->Language() : std::string();
+    name = RankName(Info.CardNumber) + SuitMark(Info.CardNaipe) + LanguageMark(Info.CardNumber, language);
   } else if (const char* face = CardTypeFaceName(Info.CardType)) {
     name = face;
     Info.CardNumber = kNoNumber;
@@ -158,7 +165,7 @@ void Card::AdjustCardSprite() {
   }
   _cardSprite = name;
   gameObject().SetName(name);
-  const int back = Hooks().BackDesign();
+  const int back = board ? board->seams().look->BackDesign() : 0;
   if (backSprite && back >= 1 && back <= 3) backSprite->SetSprite("backcard0" + std::to_string(back));
 }
 
@@ -194,7 +201,7 @@ bool Card::CheckComCartasEmCima() {
 
 void Card::Click() {
   CardBoard* board = CardBoard::instance;
-  if (!board || Flipping() || board->EditorMode || Hooks().IsUiBlocked()) return;
+  if (!board || Flipping() || board->EditorMode || board->seams().block->Blocked()) return;
   if (Info.CardType == CardType::Key || Info.CardType == CardType::Hammer) return;
   if (CheckComCartasEmCima()) return;
   if (Info.Obstacle == "lock") {
@@ -231,9 +238,9 @@ void Card::CheckCardMesa() {
 
   stats.SetCardsCombo(stats.CardsCombo() + 1);
   const int combo = stats.CardsCombo();
-  if (combo >= 20) Hooks().SetAchievementDone("achiev_02");
-  if (combo >= 32) Hooks().SetAchievementDone("achiev_07");
-  if (combo >= 36) Hooks().SetAchievementDone("achiev_14");
+  if (combo >= 20) board->seams().achievements->SetDone("achiev_02");
+  if (combo >= 32) board->seams().achievements->SetDone("achiev_07");
+  if (combo >= 36) board->seams().achievements->SetDone("achiev_14");
 
   if (Info.Obstacle == "root") {
     // The root is cut; the card stays where it is.
@@ -245,7 +252,7 @@ void Card::CheckCardMesa() {
   Play("match1");
   FlipToDeckVirado(pile);
   board->LastCardPosition = transform().position();
-  Hooks().ScoreBonusTextSpawn(90 + 10 * combo, board->LastCardPosition);
+  board->seams().level->ShowScoreBonus(90 + 10 * combo, board->LastCardPosition);
   LiberaCarta();
   board->TotalViradasSemUtilidade = 0;
   stats.SetLastCard(this);
@@ -262,8 +269,11 @@ void Card::CheckCardDeck() {
       board->Stats.Mistakes += 1;
       Play("sfx_miss");
       board->TotalViradasSemUtilidade = 0;
-      TableHooks& hooks = Hooks();
-      if (!hooks.FirstMistakeShown() && hooks.UndoBoosters() >= 1) hooks.ShowFirstMistake();
+      const TableSeams& seams = board->seams();
+      if (!seams.player->FirstMistakeShown() && seams.player->UndoBoosters() >= 1) {
+        seams.player->SetFirstMistakeShown();
+        seams.boosters->OfferUndoAfterFirstMistake();
+      }
       break;
     }
   }
@@ -288,9 +298,9 @@ bool Card::Flipping() const { return Base && engine().tweens().IsTweening(&Base-
 void Card::FlipToDeckVirado(int _Deck) {
   CardBoard* board = CardBoard::instance;
   if (!board) return;
-  TableHooks& hooks = Hooks();
-  if (hooks.HintDialogOpen()) hooks.CloseHintDialog();
-  if (Info.CardType == CardType::Joker) hooks.AddAchievement("achiev_06", 1);
+  const TableSeams& seams = board->seams();
+  if (seams.hint->Open()) seams.hint->Close();
+  if (Info.CardType == CardType::Joker) seams.achievements->Add("achiev_06", 1);
 
   const bool fromTable = _cardPosition == game::CardPosition::Mesa;
   if (fromTable) {
@@ -343,7 +353,7 @@ void Card::FlipToDeckVirado(int _Deck) {
     board->SetCanUseUndowNow(false);
   }
 
-  if (!fromTable && hooks.ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
+  if (!fromTable && seams.level->ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
     Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, eng::Random::Range(1, 13),
                                  static_cast<Naipe>(eng::Random::Range(0, 3)), false, "", false);
     if (extra && board->Deck.size() > 1) std::swap(board->Deck.front(), board->Deck.back());
@@ -371,7 +381,7 @@ void Card::FlyFromDeck(float _delay) {
   tweens::TurnLocal(engine(), t, angles + eng::Vec3(0, 0, 360), kFlyTurnSeconds, true)
       .SetDelay(_delay + kFlyTurnDelay)
       .SetEase(eng::Ease::OutElastic);
-  Hooks().SetBlockedUITickCount(_delay + kFlyBlockExtra);
+  if (board) board->seams().block->Raise(_delay + kFlyBlockExtra);
   if (HiddenWhileDealt(Info.Obstacle)) {
     if (ObstacleSprite) ObstacleSprite->gameObject().SetActive(false);
     if (FireAnimation) FireAnimation->SetActive(false);
@@ -479,7 +489,7 @@ void Card::MoveBackToDeck() {
   SetCardPosition(game::CardPosition::Deck);
   transform().SetLocalEulerAngles({0, 0, 0});
   Erase(board->EditorSelection, this);
-  Hooks().EditorDeselect(*this);
+  board->seams().editor->Deselect(*this);
   board->AlignCardsDeck();
 }
 
@@ -570,8 +580,7 @@ void Card::SetPicturesShown(bool shown) {
 bool Card::IsShakeTarget() const {
   CardBoard* board = CardBoard::instance;
   if (!board) return false;
-  TableHooks& hooks = Hooks();
-  if (hooks.IsBoosterTarget(*this)) return true;
+  if (board->seams().boosters->IsTarget(*this)) return true;
   const bool focused = board->FocusedCard.get() == this;
   if (board->UsingKey() && focused && Info.Obstacle == "lock") return true;
   if (board->UsingHammer && focused && IsRock(Info.Obstacle)) return true;
@@ -613,7 +622,7 @@ void Card::UpdateEditorMarks() {
     }
   }
   if (LabelFixed) LabelFixed->SetActive(Info.FixedCard);
-  if (Selection) Selection->SetActive(Hooks().EditorSelected(*this));
+  if (Selection) Selection->SetActive(board->seams().editor->Selected(*this));
   if (RedSelection) RedSelection->SetActive(_comCartaEmCimaComMesmoZ);
 }
 
@@ -646,8 +655,8 @@ void Card::FixedUpdate() {
   ComCartaEmCima = !CartasEmCima.empty();
   UpdateEditorMarks();
   UpdatePowerUpRise();
-  TableHooks& hooks = Hooks();
-  if (board->PlayingAMaisDeUmSegundo() && !hooks.BoosterActive() && !hooks.IsUiBlocked() &&
+  const TableSeams& seams = board->seams();
+  if (board->PlayingAMaisDeUmSegundo() && !seams.boosters->Active() && !seams.block->Blocked() &&
       _cardPosition == game::CardPosition::Mesa && !ComCartaEmCima && !Info.Flipped && PodeVirar())
     FlipAnimating();
   _comCartaEmCimaComMesmoZ = false;
@@ -664,8 +673,7 @@ void Card::OnPointerExit(const eng::PointerEvent&) {
 void Card::OnPointerDown(const eng::PointerEvent&) {
   CardBoard* board = CardBoard::instance;
   if (!board) return;
-  TableHooks& hooks = Hooks();
-  if (engine().events().IsPointerOverUI() && !hooks.HintDialogOpen()) return;
+  if (engine().events().IsPointerOverUI() && !board->seams().hint->Open()) return;
   if (board->EditorMode && !board->DraggingCard()) {
     board->SetDraggingCard(this);
     if (_cardPosition == game::CardPosition::Deck) {
@@ -682,8 +690,7 @@ void Card::OnPointerDown(const eng::PointerEvent&) {
 void Card::OnPointerUp(const eng::PointerEvent&) {
   CardBoard* board = CardBoard::instance;
   if (!board) return;
-  TableHooks& hooks = Hooks();
-  if (engine().events().IsPointerOverUI() && !board->UsingKey() && !hooks.HintDialogOpen()) return;
+  if (engine().events().IsPointerOverUI() && !board->UsingKey() && !board->seams().hint->Open()) return;
   if (board->EditorMode) board->SetDraggingCard(nullptr);
 }
 

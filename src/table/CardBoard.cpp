@@ -12,7 +12,11 @@
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
-#include "table/TableHooks.h"
+#include "table/CardLook.h"
+#include "table/EditorSelection.h"
+#include "table/InputBlock.h"
+#include "table/LevelControl.h"
+#include "table/TablePlayer.h"
 #include "table/TableTweens.h"
 
 namespace game {
@@ -21,11 +25,6 @@ CardBoard* CardBoard::instance = nullptr;
 bool CardBoard::TestingFromEditor = false;
 
 namespace {
-std::optional<CardBoard::Folders>& FolderSetting() {
-  static std::optional<CardBoard::Folders> folders;
-  return folders;
-}
-
 bool ActiveSceneIs(eng::Engine& e, const char* name) {
   const eng::Scene* scene = e.scenes().activeScene();
   return scene && scene->name() == name;
@@ -35,25 +34,12 @@ Naipe RandomNaipe() { return static_cast<Naipe>(eng::Random::Range(0, 3)); }
 int RandomNumber() { return eng::Random::Range(1, 13); }
 }  // namespace
 
-void CardBoard::SetFolders(std::filesystem::path save, std::filesystem::path share) {
-  FolderSetting() = Folders{std::move(save), std::move(share)};
-}
-
-const CardBoard::Folders& CardBoard::GetFolders() {
-  std::optional<Folders>& folders = FolderSetting();
-  if (!folders) {
-    const eng::Paths paths = eng::Paths::Resolve(eng::Paths::ProcessEnvironment());
-    folders = Folders{paths.SaveFolder(), paths.ShareFolder()};
-  }
-  return *folders;
-}
-
 Card* CardBoard::DraggingCard() const { return _draggingCard.get(); }
 
 void CardBoard::SetDraggingCard(Card* card) {
   _draggingCard = card;
   if (card) {
-    for (Card* selected : std::vector<Card*>(EditorSelection)) TableHooks::Get().EditorDeselect(*selected);
+    for (Card* selected : std::vector<Card*>(EditorSelection)) seams_.editor->Deselect(*selected);
     EditorSelection.assign(1, card);
   }
 }
@@ -133,8 +119,8 @@ void CardBoard::FlyCardsFromDeck() {
 
 void CardBoard::ShowLevelStartMessage() {
   const std::string text = engine().localization().Format("round", ActiveRound(), TotalRounds());
-  TableHooks::Get().ShowRoundLabel(text);
-  TableHooks::Get().SetBlockedUITickCount(kBannerBlock);
+  seams_.level->ShowRoundLabel(text);
+  seams_.block->Raise(kBannerBlock);
 }
 
 void CardBoard::AlignCardsDeck() {
@@ -202,10 +188,9 @@ int CardBoard::CardNumberQuePrecisa() const {
 void CardBoard::PlusCardsBonus(int QtdeCartas) { StartRoutine(PlusCardsBonusRoutine(QtdeCartas)); }
 
 eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
-  TableHooks& hooks = TableHooks::Get();
-  hooks.SetBlockedUITickCount(kBonusBlock);
+  seams_.block->Raise(kBonusBlock);
   engine().audio().Play("sfx_book_completed");
-  hooks.HideEndTurnButton();
+  seams_.level->HideEndTurnButton();
   co_await eng::Wait(kBonusBlock);
 
   engine().audio().Play("sfx_flycards");
@@ -225,14 +210,14 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
     tweens::TurnLocal(engine(), t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), kBonusFlySeconds, true)
         .SetDelay(delay);
   }
-  hooks.SetBlockedUITickCount(kBonusStep * static_cast<float>(n) + 0.5f);
+  seams_.block->Raise(kBonusStep * static_cast<float>(n) + 0.5f);
   co_await eng::Wait(kBonusStep * static_cast<float>(n) + 1.0f);
   Stats.PlusCardsAnimating = 0;
-  hooks.PulseStockCounter();
+  seams_.level->PulseStockCounter();
 }
 
 void CardBoard::SavePowerUps() {
-  std::vector<CardSave>& saved = TableHooks::Get().PlayerPowerUps();
+  std::vector<CardSave>& saved = seams_.player->PowerUps();
   saved.clear();
   for (Card* card : DeckPowerUps) {
     card->Info.Position = card->transform().localPosition();
@@ -341,7 +326,7 @@ std::string CardBoard::GetSprite(const std::string& name) const {
 }
 
 std::string CardBoard::GetCardSprite(const std::string& name) const {
-  const PictureSet& deck = TableHooks::Get().FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2;
+  const PictureSet& deck = seams_.look->FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2;
   if (deck.Has(name) || SpriteAtlas.Has(name)) return name;
   eng::Log::Error("Sprite <b>" + name + "</b> not found on " + deck.name());
   return "";
@@ -349,7 +334,7 @@ std::string CardBoard::GetCardSprite(const std::string& name) const {
 
 bool CardBoard::LoadPreset(int _Preset) {
   const std::string number = (_Preset <= 9 ? "0" : "") + std::to_string(_Preset);
-  const std::filesystem::path file = GetFolders().save / "presets" / (number + ".txt");
+  const std::filesystem::path file = seams_.saveFolder / "presets" / (number + ".txt");
   std::string text, error;
   if (!eng::ReadFile(file, &text, &error)) return false;
   CardBoardSave preset;
@@ -401,7 +386,7 @@ void CardBoard::Update() {
 }
 
 void CardBoard::FixedUpdate() {
-  TableHooks::CountDownUiBlock(engine().time().fixedDeltaTime);
+  seams_.block->FixedStep(engine().time().fixedDeltaTime);
   if (PlayingTickCount >= 0 && NeedFinishFlyAnimation) {
     NeedFinishFlyAnimation = false;
     for (Card* card : std::vector<Card*>(Mesa)) card->FinishFlyAnimation();

@@ -4,8 +4,6 @@
 // cards, the play clock that gates every automatic action, the level files,
 // and the statistics of the level being played.
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "table/CardBoardSave.h"
 #include "table/CoardBoardStatistics.h"
 #include "table/PictureSet.h"
+#include "table/TableSeams.h"
 
 namespace game {
 
@@ -41,13 +40,9 @@ class CardBoard : public eng::Component {
   static CardBoard* instance;
   static bool TestingFromEditor;
 
-  // Where the shipped level files and the editor copies live.
-  struct Folders {
-    std::filesystem::path save;
-    std::filesystem::path share;
-  };
-  static void SetFolders(std::filesystem::path save, std::filesystem::path share);
-  static const Folders& GetFolders();
+  // What the table reaches outside itself; the scene that builds the board sets it.
+  void Connect(const TableSeams& seams) { seams_ = seams; }
+  const TableSeams& seams() const { return seams_; }
 
   bool CanUseUndowNow() const { return _canUseUndowNow; }
   void SetCanUseUndowNow(bool value) { _canUseUndowNow = value; }
@@ -151,6 +146,7 @@ class CardBoard : public eng::Component {
   void UpdateCursors();
   void ReleaseCard(Card* card);
 
+  TableSeams seams_;
   bool _canUseUndowNow = false;
   eng::Ref<Card> _draggingCard;
   eng::Ref<Card> _usingKey;

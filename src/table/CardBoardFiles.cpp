@@ -67,9 +67,8 @@ void CardBoard::PreLoadLevel(int _level) {
   if (_level <= 0) _level = 1;
   const bool editor = TestingFromEditor;
   const std::string name = LevelName(_level);
-  const Folders& folders = GetFolders();
-  const std::filesystem::path editorDir = folders.save / "levels";
-  const std::filesystem::path shippedDir = folders.share / "Levels";
+  const std::filesystem::path editorDir = seams_.saveFolder / "levels";
+  const std::filesystem::path shippedDir = seams_.shareFolder / "Levels";
 
   Config = CardBoardConfig{};
   if (editor) {
@@ -106,7 +105,7 @@ bool CardBoard::Save() {
   Config.TotalCards = 0;
   for (const CardBoardInfo& round : Config.Levels) Config.TotalCards += round.Cards;
 
-  const std::filesystem::path dir = GetFolders().save / "levels";
+  const std::filesystem::path dir = seams_.saveFolder / "levels";
   const std::string name = LevelName(Level);
   bool ok = WriteRecord(dir / (name + ".cfg.txt"), Config);
   CardBoardSave layout;

@@ -7,7 +7,8 @@
 #include "engine/util/Random.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
+#include "table/LevelControl.h"
+#include "table/TablePlayer.h"
 
 namespace game {
 namespace {
@@ -32,13 +33,13 @@ void CaptureInto(std::vector<CardSave>& out, const std::vector<Card*>& cards) {
 void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
   board.Background = Background;
   board.RemoveAllCards(ResetDeck);
-  TableHooks& hooks = TableHooks::Get();
+  const TableSeams& seams = board.seams();
   for (const CardSave& record : Mesa) {
     CardType kind = record.CardType;
     int number = record.CardNumber;
     Naipe naipe = record.CardNaipe;
-    if (static_cast<int>(kind) > static_cast<int>(CardType::RocketDown) && hooks.LevelPlaying() &&
-        hooks.HasFoundItem(FoundItemKey(hooks.ActiveLevel(), record))) {
+    if (static_cast<int>(kind) > static_cast<int>(CardType::RocketDown) && seams.level->IsPlaying() &&
+        seams.player->HasFoundItem(FoundItemKey(seams.level->ActiveLevel(), record))) {
       kind = CardType::Card;
       naipe = static_cast<Naipe>(eng::Random::Range(0, 3));
       number = eng::Random::Range(1, 13);
@@ -95,7 +96,7 @@ bool CardBoardSave::FinishLoadingPreset(CardBoard& board, std::vector<Card*>& se
 }
 
 void CardBoardSave::RecreatePlayerPowerUps(CardBoard& board) {
-  const std::vector<CardSave> saved = TableHooks::Get().PlayerPowerUps();
+  const std::vector<CardSave> saved = board.seams().player->PowerUps();
   for (const CardSave& record : saved) {
     Card* card = board.AddCard(CardPosition::DeckPowerUps, record.CardType, record.CardNumber, record.CardNaipe,
                                record.Flipped, record.Obstacle, false);

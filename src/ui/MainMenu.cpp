@@ -15,7 +15,8 @@
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
-#include "ui/MainMenuHooks.h"
+#include "ui/AchievementPanel.h"
+#include "ui/MoreGames.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ void MainMenu::Start() {
     btAchievement->SetAlpha(0);
     eng::DOFade(*btAchievement, 1, kAchievementFadeSeconds).SetDelay(kSideFrameDelay);
     eng::Transform& t = btAchievement->transform();
-    if (t.childCount() > 0) t.GetChild(0)->gameObject().SetActive(MainMenuHooks::JustCompleted());
+    if (t.childCount() > 0) t.GetChild(0)->gameObject().SetActive(seams.achievements->JustCompleted());
   }
   if (btExtras && btExtras->gameObject().activeInHierarchy()) {
     btExtras->SetAlpha(0);
@@ -156,18 +157,7 @@ void MainMenu::ChangePlayer() {
   if (formPlayers) Dialogs::ShowDialog(*formPlayers);
 }
 
-void MainMenu::ShowAchievements() {
-  if (MainMenuHooks::ShowAchievements) {
-    MainMenuHooks::ShowAchievements();
-    return;
-  }
-  Main* root = Main::main;
-  if (root && root->formAchievements && root->formAchievements->GetComponent<Dialog>()) {
-    Dialogs::ShowDialog(*root->formAchievements);
-  } else {
-    eng::Log::Info("Achievements: the panel is not in this build yet");
-  }
-}
+void MainMenu::ShowAchievements() { seams.achievements->Show(); }
 
 void MainMenu::LevelEditor() {
   if (Main::main) Main::main->Save();
@@ -179,12 +169,6 @@ void MainMenu::Credits() {
   LoadingScreen::LoadLevel("credits");
 }
 
-void MainMenu::MoreGames() {
-  if (MainMenuHooks::ShowMoreGames) {
-    MainMenuHooks::ShowMoreGames();
-  } else {
-    eng::Log::Info("More games: the list is not in this build yet");
-  }
-}
+void MainMenu::MoreGames() { seams.moreGames->Show(); }
 
 }  // namespace game

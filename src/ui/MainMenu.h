@@ -9,6 +9,7 @@
 #include "core/GameConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/MenuSeams.h"
 
 namespace eng {
 class CanvasGroup;
@@ -45,6 +46,7 @@ class MainMenu : public eng::Component {
 
   static MainMenu* instance;
 
+  MenuSeams seams;
   eng::Ref<eng::Text> edWelcome;
   eng::Ref<Dialog> formCreatePlayer;
   eng::Ref<game::formError> formError;

@@ -24,8 +24,8 @@ constexpr float kEndWait = 0.5f;
 bool Showing(const eng::Ref<Dialog>& dialog) { return dialog && dialog->gameObject().activeSelf(); }
 
 std::string SystemLanguage() {
-  const auto& ask = MainBase::StartServices().systemLanguage;
-  return ask ? ask() : std::string("English");
+  const auto* ask = Main::main ? &Main::main->setup().systemLanguage : nullptr;
+  return ask && *ask ? (*ask)() : std::string("English");
 }
 }  // namespace
 

@@ -2,11 +2,12 @@
 
 #include "core/Main.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/net/Links.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
-#include "ui/MainMenuHooks.h"
+#include "ui/MoreGames.h"
+#include "ui/StoreRating.h"
 
 namespace game {
 
@@ -18,11 +19,11 @@ void formExtras::Start() {
   if (btRate) btRate->SetActive(root && root->CanRate());
 }
 
-void formExtras::Privacy() { MainMenuHooks::OpenLink(MakerSite + kPolicyPath); }
+void formExtras::Privacy() { seams.links->Open(MakerSite + kPolicyPath); }
 
-void formExtras::Terms() { MainMenuHooks::OpenLink(MakerSite + kTermsPath); }
+void formExtras::Terms() { seams.links->Open(MakerSite + kTermsPath); }
 
-void formExtras::Facebook() { MainMenuHooks::OpenLink(MakerSocialPage); }
+void formExtras::Facebook() { seams.links->Open(MakerSocialPage); }
 
 void formExtras::Credits() {
   std::erase(Dialogs::Modals, eng::Ref<Dialog>(GetComponent<Dialog>()));
@@ -31,21 +32,9 @@ void formExtras::Credits() {
   LoadingScreen::LoadLevel("credits");
 }
 
-void formExtras::MoreGames() {
-  if (MainMenuHooks::ShowMoreGames) {
-    MainMenuHooks::ShowMoreGames();
-  } else {
-    eng::Log::Info("More games: the list is not in this build yet");
-  }
-}
+void formExtras::MoreGames() { seams.moreGames->Show(); }
 
-void formExtras::RateNow() {
-  if (MainMenuHooks::RateNow) {
-    MainMenuHooks::RateNow();
-  } else {
-    eng::Log::Info("Rate: no store rating in this build");
-  }
-}
+void formExtras::RateNow() { seams.rating->RateNow(); }
 
 void formExtras::CloseExtras() { Dialogs::CloseDialog(gameObject()); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/MenuSeams.h"
 
 #ifndef MARIGOLD_MAKER_SITE
 #define MARIGOLD_MAKER_SITE "https://www.marigold-solitaire.example"
@@ -29,6 +30,7 @@ class formExtras : public eng::Component {
   static inline std::string MakerSite = MARIGOLD_MAKER_SITE;
   static inline std::string MakerSocialPage = MARIGOLD_MAKER_SOCIAL;
 
+  MenuSeams seams;
   eng::Ref<eng::GameObject> btFacebook;
   eng::Ref<eng::GameObject> btRate;
   eng::Ref<eng::GameObject> btMoreGames;

@@ -20,7 +20,7 @@ constexpr const char* kPolishFile =
     "chapter\tText\tmap\tChapter\tRozdzia\xc5\x82\r\n";
 
 TEST_F(LanguageTest, ExternalPolishFileReplacesTheTextsAndKeepsTheSavedLanguage) {
-  MainBase::Services& services = MainBase::StartServices();
+  RootSetup& services = driver.services().root;
   services.config.ExternalTranslation = true;
   services.config.GameLanguage = GameLanguage::Polish;
   WriteShared("pl.csv", kPolishFile);
@@ -35,7 +35,7 @@ TEST_F(LanguageTest, ExternalPolishFileReplacesTheTextsAndKeepsTheSavedLanguage)
 }
 
 TEST_F(LanguageTest, BadHeaderLeavesTheTableAndConfiguresTheLanguage) {
-  MainBase::Services& services = MainBase::StartServices();
+  RootSetup& services = driver.services().root;
   services.config.ExternalTranslation = true;
   services.config.GameLanguage = GameLanguage::Polish;
   WriteShared("pl.csv", "Key\tKind\tDesc\tEnglish\tPolish\nround\tText\t\tRound\tRunda\n");
@@ -47,7 +47,7 @@ TEST_F(LanguageTest, BadHeaderLeavesTheTableAndConfiguresTheLanguage) {
 }
 
 TEST_F(LanguageTest, MissingExternalFileFallsBackToTheShippedTable) {
-  MainBase::Services& services = MainBase::StartServices();
+  RootSetup& services = driver.services().root;
   services.config.ExternalTranslation = true;
   services.config.GameLanguage = GameLanguage::AutoDetect;
   services.systemLanguage = [] { return std::string("Portuguese"); };
@@ -57,7 +57,7 @@ TEST_F(LanguageTest, MissingExternalFileFallsBackToTheShippedTable) {
 }
 
 TEST_F(LanguageTest, JapaneseExternalFileSetsTheSavedLanguage) {
-  MainBase::Services& services = MainBase::StartServices();
+  RootSetup& services = driver.services().root;
   services.config.ExternalTranslation = true;
   services.config.GameLanguage = GameLanguage::Japanese;
   WriteShared("ja.txt", "Key\tType\tDesc\tEnglish\tJapanese\nround\tText\t\tRound\tRaundo\n");
@@ -83,7 +83,7 @@ TEST_F(LanguageTest, ConfiguredLanguageIsTheOneTheTableUses) {
       {GameLanguage::French, "", "Portuguese", "English"},
   };
   std::string system;
-  MainBase::StartServices().systemLanguage = [&system] { return system; };
+  driver.services().root.systemLanguage = [&system] { return system; };
   Main& root = Start();
   for (const ConfigureCase& c : cases) {
     root.Config.GameLanguage = c.fixed;

@@ -20,8 +20,7 @@ namespace game::test {
 class MainFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainBase::ResetStartServices();
-    MainBase::Services& services = MainBase::StartServices();
+    RootSetup& services = driver.services().root;
     services.saveFolder = driver.dataDir() / "save";
     services.shareFolder = share.path();
     services.screen = screen;
@@ -30,7 +29,6 @@ class MainFixture : public ::testing::Test {
     WriteShared("lang/texts.tsv", "Key\tType\tDesc\tEnglish\tPortuguese\n"
                                   "round\tText\tbanner\tRound {0}/{1}\tRodada {0}/{1}\n");
   }
-  void TearDown() override { MainBase::ResetStartServices(); }
 
   void WriteShared(const std::string& name, const std::string& text) {
     const auto path = share.path() / name;

@@ -183,7 +183,7 @@ TEST_F(MainTest, FrameTimeLabelUpdatesOnlyWhileTheOverlayShows) {
 }
 
 TEST_F(MainTest, SpeedKeysToggleBackToNormalSpeed) {
-  MainBase::StartServices().config.CheatMode = true;
+  driver.services().root.config.CheatMode = true;
   Main& root = Start();
   ASSERT_TRUE(root.isCheatEnabled());
   float& scale = driver.engine().time().timeScale;
@@ -206,7 +206,7 @@ TEST_F(MainTest, SpeedKeysNeedCheats) {
 }
 
 TEST_F(MainTest, DebugBuildsTurnCheatsOn) {
-  MainBase::StartServices().debugBuild = true;
+  driver.services().root.debugBuild = true;
   EXPECT_TRUE(Start().isCheatEnabled());
 }
 
@@ -291,7 +291,7 @@ TEST_F(MainTest, LoadedSettingsAreApplied) {
 }
 
 TEST_F(MainTest, NoSaveTakesTheCursorFromTheEdition) {
-  MainBase::StartServices().config.NoCustomCursor = true;
+  driver.services().root.config.NoCustomCursor = true;
   EXPECT_FALSE(Start().SaveData.CustomCursor);
 }
 

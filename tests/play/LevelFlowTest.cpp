@@ -30,7 +30,7 @@ class LevelFlow : public LevelTest {
 
 TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   UseShippedData();
-  game::SetLevelSceneLevel(1);
+  driver.services().level.Ask(1);
   ASSERT_TRUE(driver.Load(game::kLevelSceneName));
   driver.RunFrames(1);
   std::vector<game::Card*>& deck = board().Deck;
@@ -127,7 +127,7 @@ TEST_F(LevelFlow, ThreeRoundsAddThreeThenTwoStockCardsAndCarryTheStatistics) {
 // The round banner grows in, stays, and shrinks away as the input block ends.
 TEST_F(LevelFlow, TheRoundBannerScalesInAndOut) {
   WriteRound(962, "", Row({5}));
-  game::SetLevelSceneLevel(962);
+  driver.services().level.Ask(962);
   ASSERT_TRUE(driver.Load(game::kLevelSceneName));
   driver.RunFrames(1);
   eng::WorldText& banner = *level().labelRoundStart;
@@ -243,8 +243,10 @@ TEST_F(LevelFlow, TheCompletionDialogWaitsForCoinsInFlight) {
 TEST_F(LevelFlow, AMissingObjectiveFailsTheLevelWithoutBonuses) {
   WriteThresholds(963, 100000, 200000, 300000);
   WriteRound(963, "", Row({5}));
+  FakeTasks tasks;
+  tasks.allCompleted = false;
+  driver.services().play.tasks = &tasks;
   Open(963);
-  game::LevelHooks::Get().TasksAllCompleted = [] { return false; };
   ClearTable();
   ASSERT_GE(SecondsUntil([&] { return Failures() == 1; }, 1), 0);
   driver.Run(3);
@@ -276,7 +278,7 @@ TEST_F(LevelFlow, FoundItemsCountOncePerLevelAndDelayTheStockBonus) {
   Open(963);
   EXPECT_TRUE(level().SpawnIngredint("ingred_02"));
   EXPECT_FALSE(level().SpawnIngredint("ingred_02"));
-  EXPECT_TRUE(game::TableHooks::Get().foundItems.contains("Level963_ingred_02"));
+  EXPECT_TRUE(driver.services().player.Guest().HasFoundItem("Level963_ingred_02"));
 }
 
 TEST_F(LevelFlow, ThePauseMenuPausesTheTableCheck) {

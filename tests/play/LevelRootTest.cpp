@@ -18,17 +18,12 @@ class LevelRoot : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     UseShippedData();
-    game::MainBase::ResetStartServices();
-    game::MainBase::Services& services = game::MainBase::StartServices();
+    game::RootSetup& services = driver.services().root;
     services.saveFolder = driver.dataDir() / "save";
     services.shareFolder = MARIGOLD_SHIPPED_DATA;
     services.analytics = analytics;
     services.systemLanguage = [] { return std::string("English"); };
-    services.startLevel = 2;
-  }
-  void TearDown() override {
-    game::MainBase::ResetStartServices();
-    LevelTest::TearDown();
+    driver.services().levelMakesRoot = true;
   }
   std::shared_ptr<eng::RecordingAnalytics> analytics = std::make_shared<eng::RecordingAnalytics>();
 };
@@ -64,7 +59,7 @@ TEST_F(LevelRoot, ACommandLineLevelPlaysForANewProfileAndRecordsTheResult) {
 }
 
 TEST_F(LevelRoot, CheatKeysAddGoldAndClearTheTable) {
-  game::MainBase::StartServices().config.CheatMode = true;
+  driver.services().root.config.CheatMode = true;
   Open(2);
   game::Player* player = game::Main::main->player();
   ASSERT_NE(player, nullptr);

@@ -13,13 +13,12 @@
 #include "engine/util/Random.h"
 #include "play/CoinBonus.h"
 #include "play/Level.h"
-#include "play/LevelHooks.h"
 #include "play/ScoreCombo.h"
 #include "scenes/LevelScene.h"
+#include "support/SeamFakes.h"
 #include "support/TestDriver.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
 
 namespace test {
 
@@ -33,20 +32,12 @@ class LevelTest : public ::testing::Test {
   };
 
   void SetUp() override {
-    game::TableHooks::Reset();
-    game::LevelHooks::Reset();
     game::CoinBonus::TotalCoinBonus = 0;
     game::CardBoard::TestingFromEditor = false;
-    game::CardBoard::SetFolders(driver.dataDir(), share.path());
+    driver.services().root.shareFolder = share.path();
     eng::Random::Seed(99);
   }
-  void TearDown() override {
-    game::TableHooks::Reset();
-    game::LevelHooks::Reset();
-    game::Level::RequestedLevel.reset();
-  }
-
-  void UseShippedData() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_SHIPPED_DATA); }
+  void UseShippedData() { driver.services().root.shareFolder = MARIGOLD_SHIPPED_DATA; }
 
   // Writes round `letter` of `level`: face-up clubs, none covering another.
   void WriteRound(int level, const std::string& letter, const std::vector<Placed>& cards) {
@@ -78,7 +69,7 @@ class LevelTest : public ::testing::Test {
 
   // Opens the level scene on `level` and runs until the dealt round is in play.
   void Open(int level) {
-    game::SetLevelSceneLevel(level);
+    driver.services().level.Ask(level);
     ASSERT_TRUE(driver.Load(game::kLevelSceneName));
     driver.RunFrames(1);
     ASSERT_NE(game::Level::instance, nullptr);
@@ -90,7 +81,7 @@ class LevelTest : public ::testing::Test {
     ASSERT_TRUE(Idle()) << "the table never came into play";
   }
   bool Idle() {
-    return !game::TableHooks::Get().IsUiBlocked() && board().PlayingAMaisDeUmSegundo() && !board().DeckVirado.empty();
+    return !driver.services().block.Blocked() && board().PlayingAMaisDeUmSegundo() && !board().DeckVirado.empty();
   }
   // Makes the waste top a card that `number` fits on, then clicks that table card.
   void PlayNumber(int number) {

@@ -9,8 +9,7 @@
 #include <unistd.h>
 
 #include "engine/data/Prefs.h"
-#include "scenes/Prefabs.h"
-#include "scenes/Scenes.h"
+#include "app/ComposeGame.h"
 #include "scenes/ScriptHooks.h"
 
 namespace test {
@@ -40,8 +39,7 @@ TestDriver::TestDriver()
       engine_(std::make_unique<eng::Engine>()),
       runner_(std::make_unique<eng::ScriptRunner>(*engine_)) {
   engine_->prefs().SetPath(paths_.SettingsFile());
-  game::RegisterScenes(engine_->scenes());
-  game::RegisterPrefabs(engine_->prefabs());
+  services_ = app::ComposeGame(*engine_, app::Options{}, paths_, platform_);
   game::ConnectScriptRunner(*runner_);
 }
 

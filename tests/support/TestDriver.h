@@ -13,10 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/script/ScriptRunner.h"
+#include "scenes/Services.h"
 
 namespace test {
 
@@ -36,13 +38,16 @@ class TempDir {
 
 class TestDriver {
  public:
-  // The game's scenes and prefabs are registered, the script runner is
-  // connected to the game and the settings live in the data folder, as in
-  // the program run with --data-dir.
+  // The game is composed as the program composes it (its scenes, prefabs and
+  // seams), the script runner is connected to the game and the settings live
+  // in the data folder, as in the program run with --data-dir.
   TestDriver();
   ~TestDriver();
 
   eng::Engine& engine() { return *engine_; }
+  // What the scenes are built with; a test changes it (folders, the edition,
+  // a seam) before it loads a scene.
+  game::Services& services() { return *services_; }
   eng::ScriptRunner& runner() { return *runner_; }
   eng::InputDriver& input() { return runner_->input(); }
 
@@ -83,6 +88,9 @@ class TestDriver {
   TempDir data_;
   eng::Paths paths_;
   std::unique_ptr<eng::LogCapture> log_;
+  app::HeadlessPlatform platform_;
+  // Outlives the engine's objects, which reach it.
+  std::unique_ptr<game::Services> services_;
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::ScriptRunner> runner_;
 };

@@ -92,19 +92,19 @@ TEST_F(CardBoardDeal, UncoveredCardsTurnOnlyAfterOnePointSixAndNeverUnderObstacl
 }
 
 TEST_F(CardBoardDeal, NoTurnWhileABoosterIsActiveOrTheInputIsBlocked) {
-  bool blocked = true;
-  game::TableHooks::Get().IsUiBlocked = [&] { return blocked; };
-  bool booster = false;
-  game::TableHooks::Get().BoosterActive = [&] { return booster; };
+  NeverBlocked();
+  block.blocked = true;
+  FakeBoosters boosters;
+  driver.services().table.boosters = &boosters;
   Open(903);
   RunClockTo(2.0f);
   Card* plain = board().Mesa[0];
   EXPECT_FALSE(plain->Info.Flipped);
-  blocked = false;
-  booster = true;
+  block.blocked = false;
+  boosters.active = true;
   driver.Run(0.5);
   EXPECT_FALSE(plain->Info.Flipped);
-  booster = false;
+  boosters.active = false;
   driver.Run(0.1);
   EXPECT_TRUE(plain->Info.Flipped);
 }

@@ -92,7 +92,9 @@ TEST_F(CardPlay, PlaysScoreAndRunsThroughClicks) {
 }
 
 TEST_F(CardPlay, StockClickWithAPlayableCardIsAMistakeAndStillTurns) {
-  game::TableHooks::Get().undoBoosters = 1;
+  driver.services().player.Guest().Boosters.Undo = 1;
+  FakeBoosters boosters;
+  driver.services().table.boosters = &boosters;
   OpenFixedPlay(4);
   const size_t stock = board().Deck.size();
   ASSERT_TRUE(driver.Click("stock"));
@@ -102,13 +104,13 @@ TEST_F(CardPlay, StockClickWithAPlayableCardIsAMistakeAndStillTurns) {
   EXPECT_EQ(board().Deck.size(), stock - 1);
   const auto& sounds = driver.sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sfx_miss"), sounds.end());
-  EXPECT_EQ(game::TableHooks::Get().firstMistakeShows, 1);
+  EXPECT_EQ(boosters.undoOffers, 1);
 
   board().DeckVirado.back()->SetCardNumber(6);
   ASSERT_TRUE(driver.Click("stock"));
   driver.Run(0.5);
   EXPECT_EQ(board().Stats.Mistakes, 2);
-  EXPECT_EQ(game::TableHooks::Get().firstMistakeShows, 1) << "told once";
+  EXPECT_EQ(boosters.undoOffers, 1) << "told once";
 }
 
 TEST_F(CardPlay, AWrongTableCardIsAMistakeAndStays) {
@@ -170,6 +172,8 @@ TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
 }
 
 TEST_F(CardPlay, PicturesAndTheirErrors) {
+  FakeLook look;
+  driver.services().table.look = &look;
   Open(kNoSuchLevel);
   struct Case {
     const char* language;
@@ -181,7 +185,7 @@ TEST_F(CardPlay, PicturesAndTheirErrors) {
                         {"German", 11, Naipe::Club, "J_C_DE"},  {"German", 13, Naipe::Club, "K_C"},
                         {"French", 13, Naipe::Diamond, "K_D_FR"}, {"Dutch", 12, Naipe::Heart, "Q_H_NL"}};
   for (const Case& c : cases) {
-    game::TableHooks::Get().language = c.language;
+    look.language = c.language;
     Card* card = Add(CardPosition::Mesa, c.number, c.naipe);
     EXPECT_EQ(card->CardSprite(), c.picture);
     EXPECT_EQ(card->gameObject().name(), c.picture);
@@ -198,7 +202,7 @@ TEST_F(CardPlay, PicturesAndTheirErrors) {
   Add(CardPosition::Mesa, -1, Naipe::Club, CardType::Hammer);
   EXPECT_TRUE(driver.Logged("Sprite <b>hammer</b> not found on HudAtlas"));
 
-  game::TableHooks::Get().backDesign = 2;
+  look.back = 2;
   EXPECT_EQ(Add(CardPosition::Mesa, 3)->backSprite->sprite(), "backcard02");
 }
 

@@ -18,7 +18,7 @@ class TableGreedyPlay : public TableTest {
       if (c->Info.Flipped && !c->ComCartaEmCima && c->PodeCombinar() && top->CombinaCom(*c)) return c;
     return nullptr;
   }
-  bool Idle() { return !game::TableHooks::Get().IsUiBlocked() && board().PlayingAMaisDeUmSegundo(); }
+  bool Idle() { return !driver.services().block.Blocked() && board().PlayingAMaisDeUmSegundo(); }
 };
 
 // Plays shipped level 2 as a simple player would: a fitting card if there is

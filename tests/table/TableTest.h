@@ -1,7 +1,7 @@
 #pragma once
 // A level scene on the test driver, with the card table's probes and
 // selectors, level files read from the test fixtures (or the shipped data)
-// and the table's own hooks.
+// and the seams the game is composed with.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "support/TestDriver.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
+#include "support/SeamFakes.h"
 
 namespace test {
 
@@ -20,25 +20,20 @@ class TableTest : public ::testing::Test {
   static constexpr int kNoSuchLevel = 950;
 
   void SetUp() override {
-    game::TableHooks::Reset();
     game::CardBoard::TestingFromEditor = false;
     UseFixtures();
     game::RegisterLevelProbes(driver.runner());
     eng::Random::Seed(4242);
   }
-  void TearDown() override {
-    game::TableHooks::Reset();
-    game::CardBoard::TestingFromEditor = false;
-    game::SetLevelSceneLevel(1);
-  }
+  void TearDown() override { game::CardBoard::TestingFromEditor = false; }
 
-  void UseFixtures() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_TABLE_FIXTURES); }
-  void UseShippedData() { game::CardBoard::SetFolders(driver.dataDir(), MARIGOLD_SHIPPED_DATA); }
+  void UseFixtures() { driver.services().root.shareFolder = MARIGOLD_TABLE_FIXTURES; }
+  void UseShippedData() { driver.services().root.shareFolder = MARIGOLD_SHIPPED_DATA; }
 
   // Opens the level scene on `level`, runs until the level controller deals
   // the first round (1 s after the start), and then one frame of the deal.
   void Open(int level) {
-    game::SetLevelSceneLevel(level);
+    driver.services().level.Ask(level);
     ASSERT_TRUE(driver.Load(game::kLevelSceneName));
     driver.RunFrames(1);
     ASSERT_NE(game::CardBoard::instance, nullptr);
@@ -50,9 +45,8 @@ class TableTest : public ::testing::Test {
   void RunClockTo(float seconds) {
     for (int i = 0; i < 100000 && board().PlayingTickCount < seconds; ++i) driver.RunFrames(1);
   }
-  void NeverBlocked() {
-    game::TableHooks::Get().IsUiBlocked = [] { return false; };
-  }
+  // Before Open: the table's input block is off, or the test's to switch.
+  void NeverBlocked() { driver.services().table.block = &block; }
 
   game::CardBoard& board() { return *game::CardBoard::instance; }
   game::Card* Add(game::CardPosition pile, int number, game::Naipe naipe = game::Naipe::Club,
@@ -61,6 +55,7 @@ class TableTest : public ::testing::Test {
   }
 
   TestDriver driver;
+  FakeBlock block;
 };
 
 }  // namespace test

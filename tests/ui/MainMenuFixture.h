@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainMenu.h"
-#include "ui/MainMenuHooks.h"
 #include "ui/MainMenu_Players.h"
 #include "ui/UiFixture.h"
 
@@ -37,7 +36,6 @@ class MainMenuFixture : public UiFixture {
   static void ResetFlags() {
     LoadingScreen::LoadingNow = false;
     LoadingScreen::NeedBackTo.clear();
-    MainMenuHooks::Reset();
   }
 
   // The root with these profiles (the first active), then the menu's first frame.

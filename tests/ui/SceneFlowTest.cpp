@@ -120,7 +120,7 @@ class PreLoadingTermsTest : public SceneFlowTest, public ::testing::WithParamInt
 
 TEST_P(PreLoadingTermsTest, WaitsForTheTermsDialogOnlyWhenTheStoreEditionNeedsIt) {
   const TermsCase& c = GetParam();
-  MainBase::StartServices().config.Publisher = c.publisher;
+  driver.services().root.config.Publisher = c.publisher;
   StartFree();
   driver.engine().prefs().SetInt(PreLoading::kTermsKey, c.accepted);
   ASSERT_TRUE(driver.Load(PreLoading::kSceneName));

@@ -1,0 +1,85 @@
+#include "app/ComposeGame.h"
+
+#include <utility>
+
+#include "app/NotBuiltAchievements.h"
+#include "app/NotBuiltBoosters.h"
+#include "app/NotBuiltEditor.h"
+#include "app/NotBuiltHints.h"
+#include "app/NotBuiltLevelTasks.h"
+#include "app/NotBuiltMapItems.h"
+#include "app/NotBuiltMoreGames.h"
+#include "app/NotBuiltRating.h"
+#include "core/GameConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Paths.h"
+#include "scenes/Prefabs.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+namespace {
+
+// Makes a stand-in the services own.
+template <class T>
+T* StandIn(game::Services& services) {
+  auto part = std::make_unique<T>();
+  T* raw = part.get();
+  services.standIns.push_back(std::move(part));
+  return raw;
+}
+
+void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& paths, Platform& platform) {
+  root.saveFolder = paths.SaveFolder();
+  root.shareFolder = paths.ShareFolder();
+  root.screen = platform.screen();
+  if (const auto edition = game::PublisherFromName(options.edition)) root.config.Publisher = *edition;
+  if (options.cheats) root.config.CheatMode = true;
+}
+
+void ConnectSeams(game::Services& s) {
+  auto* achievements = StandIn<game::NotBuiltAchievements>(s);
+  auto* rating = StandIn<game::NotBuiltRating>(s);
+
+  game::TableSeams& table = s.table;
+  table.player = &s.player;
+  table.look = &s.look;
+  table.block = &s.block;
+  table.achievements = achievements;
+  table.boosters = StandIn<game::NotBuiltBoosters>(s);
+  table.hint = StandIn<game::NotBuiltHints>(s);
+  table.editor = StandIn<game::NotBuiltEditor>(s);
+
+  game::LevelSeams& play = s.play;
+  play.request = &s.level;
+  play.tasks = StandIn<game::NotBuiltLevelTasks>(s);
+  play.achievements = achievements;
+  play.rate = rating;
+  play.foundItems = StandIn<game::NotBuiltMapItems>(s);
+  play.player = &s.player;
+  play.block = &s.block;
+
+  game::MenuSeams& menu = s.menu;
+  menu.achievements = achievements;
+  menu.moreGames = StandIn<game::NotBuiltMoreGames>(s);
+  menu.rating = rating;
+  menu.links = s.links.get();
+}
+
+}  // namespace
+
+std::unique_ptr<game::Services> ComposeGame(eng::Engine& engine, const Options& options, const eng::Paths& paths,
+                                            Platform& platform) {
+  auto services = std::make_unique<game::Services>();
+  SetUpRoot(services->root, options, paths, platform);
+  if (options.level) {
+    services->level.Ask(*options.level);
+    services->levelMakesRoot = true;
+  }
+  services->links = std::make_unique<eng::Links>(platform.MakeLinkOpener());
+  ConnectSeams(*services);
+  game::RegisterScenes(engine.scenes(), *services);
+  game::RegisterPrefabs(engine.prefabs(), *services);
+  return services;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// What the program hands the application root when the root is made: its
+// folders, the screen, the analytics sink, the folder opener, the edition.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/GameConfig.h"
+#include "core/GameScreen.h"
+
+namespace eng {
+class Analytics;
+}
+
+namespace game {
+
+enum class RunPlatform { Linux, Windows, MacOS };
+
+struct RootSetup {
+  // Empty: the user's data folder (as eng::Paths resolves it).
+  std::filesystem::path saveFolder;
+  // Empty: the shipped data folder beside the program.
+  std::filesystem::path shareFolder;
+  // None: a virtual screen.
+  std::shared_ptr<GameScreen> screen;
+  std::shared_ptr<eng::Analytics> analytics;
+  // Opens a folder in the system's file browser; none: the folder is only logged.
+  std::function<bool(const std::filesystem::path&)> openFolder;
+  // The system's language name; none: from LANG / LC_MESSAGES.
+  std::function<std::string()> systemLanguage;
+  GameConfig config = GameConfig::Desktop();
+  RunPlatform platform = RunPlatform::Linux;
+  // A debug build turns the developer keys on.
+  bool debugBuild = false;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "engine/util/NotBuilt.h"
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+void NotBuilt::Say(std::string_view what) const {
+  Log::Info(part_ + " is not built yet: " + std::string(what));
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "scenes/Services.h"
+
+#include "play/FoundItemDisplay.h"
+#include "play/LevelAchievements.h"
+#include "play/LevelTasks.h"
+#include "play/RatePrompt.h"
+#include "table/CardLook.h"
+#include "table/EditorSelection.h"
+#include "table/HintDialog.h"
+#include "table/InputBlock.h"
+#include "table/TableAchievements.h"
+#include "table/TableBoosters.h"
+#include "table/TablePlayer.h"
+#include "ui/AchievementPanel.h"
+#include "ui/MoreGames.h"
+#include "ui/StoreRating.h"
+
+namespace game {
+namespace {
+
+template <class Interface>
+Services::Seam Entry(const char* name, Interface* seam) {
+  return {name, std::type_index(typeid(Interface)), seam != nullptr, dynamic_cast<const eng::NotBuilt*>(seam)};
+}
+
+}  // namespace
+
+std::vector<Services::Seam> Services::Seams() const {
+  return {
+      Entry("table.player", table.player),
+      Entry("table.look", table.look),
+      Entry("table.block", table.block),
+      Entry("table.achievements", table.achievements),
+      Entry("table.boosters", table.boosters),
+      Entry("table.hint", table.hint),
+      Entry("table.editor", table.editor),
+      Entry("play.tasks", play.tasks),
+      Entry("play.achievements", play.achievements),
+      Entry("play.rate", play.rate),
+      Entry("play.foundItems", play.foundItems),
+      Entry("play.player", play.player),
+      Entry("play.block", play.block),
+      Entry("menu.achievements", menu.achievements),
+      Entry("menu.moreGames", menu.moreGames),
+      Entry("menu.rating", menu.rating),
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The level being played, as the table sees it: whether it is in play, its
+// number, and the level's displays the table drives (the round banner, the
+// end-turn button, the stock counter, the score texts).
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+class LevelControl {
+ public:
+  virtual ~LevelControl() = default;
+  virtual bool IsPlaying() const = 0;
+  virtual int ActiveLevel() const = 0;
+  virtual void ShowRoundLabel(const std::string& text) = 0;
+  virtual void HideEndTurnButton() = 0;
+  virtual void PulseStockCounter() = 0;
+  // Shows the points rising from a table position and credits them to the score.
+  virtual void ShowScoreBonus(int points, eng::Vec3 position) = 0;
+};
+
+}  // namespace game
