@@ -34,6 +34,8 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
   root.screen = platform.screen();
   if (const auto edition = game::PublisherFromName(options.edition)) root.config.Publisher = *edition;
   if (options.cheats) root.config.CheatMode = true;
+  if (options.windowed) root.fullScreen = false;
+  if (options.fullscreen) root.fullScreen = true;
 }
 
 void ConnectSeams(game::Services& s) {

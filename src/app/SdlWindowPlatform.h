@@ -26,6 +26,8 @@ class SdlWindowPlatform : public Platform {
   void Run(eng::Engine& engine, const std::function<bool()>& stop) override { sdl_.RunLoop(engine, stop); }
   std::function<bool(const std::string&)> screenshots() override;
   std::unique_ptr<eng::LinkOpener> MakeLinkOpener() override { return eng::sdl::SdlPlatform::MakeLinkOpener(); }
+  // The window; headless: none (the root sizes a virtual screen).
+  std::shared_ptr<game::GameScreen> screen() override;
 
  private:
   eng::Engine& engine_;

@@ -55,18 +55,18 @@ void Main::Load() {
       break;
     case SaveStore::LoadResult::NoSave:
       SaveData.CustomCursor = !Config.NoCustomCursor;
-      SetFullScreen(SaveData.FullScreen);
+      SetStartScreenMode();
       break;
     case SaveStore::LoadResult::NotOpen:
     case SaveStore::LoadResult::Unreadable:
-      SetFullScreen(SaveData.FullScreen);
+      SetStartScreenMode();
       break;
   }
   if (!CheckExternalTranslation()) ConfiguraGameLanguage();
 }
 
 void Main::ApplyLoadedSettings() {
-  if (Config.Publisher != Publisher::WinStore) SetFullScreen(SaveData.FullScreen);
+  if (Config.Publisher != Publisher::WinStore) SetStartScreenMode();
   SetMusicVolume(SaveData.MusicVolume);
   SetSFXVolume(SaveData.SfxVolume);
 }

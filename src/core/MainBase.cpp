@@ -97,7 +97,8 @@ void MainBase::Awake() {
   }
   Config = setup_.config;
   screen_ = setup_.screen ? setup_.screen : std::make_shared<VirtualScreen>();
-  screen_->SetFullScreen(true);
+  screenFullScreen_ = setup_.fullScreen.value_or(true);
+  screen_->SetFullScreen(screenFullScreen_);
 
   eng::Log::Info("Starting Main...");
   if (setup_.debugBuild) Config.CheatMode = true;
@@ -293,6 +294,18 @@ void MainBase::FadeOutBlack(std::function<void()> onComplete) {
 
 void MainBase::SetFullScreen(bool fullScreen) {
   GlobalSettings().FullScreen = fullScreen;
+  ApplyScreenMode(fullScreen);
+}
+
+void MainBase::SetStartScreenMode() {
+  if (setup_.fullScreen)
+    ApplyScreenMode(*setup_.fullScreen);
+  else
+    SetFullScreen(GlobalSettings().FullScreen);
+}
+
+void MainBase::ApplyScreenMode(bool fullScreen) {
+  screenFullScreen_ = fullScreen;
   screen_->SetFullScreen(fullScreen);
   NeedChangeResolution = true;
   if (setup_.platform == RunPlatform::MacOS && LoadingFinished) ChangeResolutionMac();
@@ -306,14 +319,14 @@ void MainBase::ChangeResolutionMac() {
     Invoke(
         [this, last] {
           ChangeGameRosolution();
-          if (last && !GlobalSettings().FullScreen) screen_->SetFullScreen(false);
+          if (last && !screenFullScreen_) screen_->SetFullScreen(false);
         },
         at, "ChangeResolutionMac");
   }
 }
 
 void MainBase::ChangeGameRosolution() {
-  if (!GlobalSettings().FullScreen) {
+  if (!screenFullScreen_) {
     const int width = static_cast<int>(RunningResolution.x * kWindowedShare);
     const int height = static_cast<int>(RunningResolution.y * kWindowedShare);
     screen_->SetResolution(width, height, false);

@@ -77,6 +77,8 @@ class MainBase : public eng::Component {
   void FadeInBlack(std::function<void()> onComplete = {}, float alpha = 1);
   void FadeOutBlack(std::function<void()> onComplete = {});
   void SetFullScreen(bool fullScreen);
+  // The start's screen mode: the command line's, else the save's (kept in the save).
+  void SetStartScreenMode();
   // The window sequence the macOS player needs after a change of mode.
   void ChangeResolutionMac();
   // Windowed: 80 % of the display, truncated; full screen: the display's size.
@@ -146,7 +148,10 @@ class MainBase : public eng::Component {
   RootSetup setup_;
   std::shared_ptr<GameScreen> screen_;
   std::filesystem::path shareFolder_;
+  void ApplyScreenMode(bool fullScreen);
+
   float smoothedFrameTime_ = 1.0f / kTargetFrameRate;
+  bool screenFullScreen_ = true;
   bool duplicate_ = false;
   // The live root, which the static version queries read.
   static MainBase* root_;

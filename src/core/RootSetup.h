@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameConfig.h"
@@ -30,6 +31,9 @@ struct RootSetup {
   std::function<bool(const std::filesystem::path&)> openFolder;
   // The system's language name; none: from LANG / LC_MESSAGES.
   std::function<std::string()> systemLanguage;
+  // The screen mode the command line asked for this run (--windowed,
+  // --fullscreen); none: the save's. The saved setting is left as it is.
+  std::optional<bool> fullScreen;
   GameConfig config = GameConfig::Desktop();
   RunPlatform platform = RunPlatform::Linux;
   // A debug build turns the developer keys on.

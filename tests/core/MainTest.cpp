@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,35 @@ TEST_F(MainTest, WindowedModeIsEightyPercentOfTheDisplayTruncated) {
   Main::main->ChangeGameRosolution();
   EXPECT_EQ(screen->resolutionChanges(), changes) << "full screen at the display's size is left alone";
   EXPECT_TRUE(driver.Logged("Full Screen - 1366x768"));
+}
+
+TEST_F(MainTest, TheCommandLinesScreenModeHoldsForTheRunAndLeavesTheSave) {
+  struct Case {
+    std::optional<bool> asked;
+    const char* save;
+    bool fullScreen;
+  };
+  const Case cases[] = {{std::nullopt, R"({"FullScreen":false})", false},
+                        {std::nullopt, R"({"FullScreen":true})", true},
+                        {false, R"({"FullScreen":true})", false},
+                        {true, R"({"FullScreen":false})", true}};
+  for (const Case& c : cases) {
+    ::test::TestDriver run;
+    run.services().root = driver.services().root;
+    run.services().root.saveFolder = run.dataDir() / "save";
+    run.services().root.fullScreen = c.asked;
+    auto shown = std::make_shared<VirtualScreen>(eng::Vec2{1920, 1080});
+    run.services().root.screen = shown;
+    std::filesystem::create_directories(run.dataDir() / "save");
+    std::ofstream(run.dataDir() / "save" / "save.sav", std::ios::binary) << c.save;
+    ASSERT_TRUE(run.Load(kRootSceneName));
+    run.RunFrames(2);
+    ASSERT_NE(Main::main, nullptr);
+    EXPECT_EQ(shown->FullScreen(), c.fullScreen) << c.save;
+    EXPECT_EQ(shown->CurrentResolution().x, c.fullScreen ? 1920.0f : 1536.0f) << c.save;
+    EXPECT_EQ(Main::main->SaveData.FullScreen, std::string(c.save).find("true") != std::string::npos)
+        << "the save keeps its own mode";
+  }
 }
 
 TEST_F(MainTest, FrameTimeLabelUpdatesOnlyWhileTheOverlayShows) {

@@ -113,8 +113,13 @@ bool SdlPlatform::Init(Engine& engine, const PlatformOptions& options) {
 bool SdlPlatform::CreateWindowRenderer() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.mode == PlatformOptions::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
+  int width = options_.width, height = options_.height;
+  if (SDL_DisplayMode desktop{}; options_.displayShare > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = static_cast<int>(static_cast<float>(desktop.w) * options_.displayShare);
+    height = static_cast<int>(static_cast<float>(desktop.h) * options_.displayShare);
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             flags);
   if (!window_) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     return false;
@@ -261,6 +266,38 @@ void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
     // Vsync may have waited already; keep to 60 frames a second either way.
     if (drew) std::this_thread::sleep_until(start + frame);
   }
+}
+
+Vec2 SdlPlatform::DisplaySize() const {
+  SDL_DisplayMode desktop{};
+  const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  if (window_ && SDL_GetDesktopDisplayMode(display, &desktop) == 0)
+    return {static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
+  return WindowSize();
+}
+
+Vec2 SdlPlatform::WindowSize() const {
+  int w = options_.width, h = options_.height;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlPlatform::FullScreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::SetFullScreen(bool fullScreen) {
+  if (!window_ || FullScreen() == fullScreen) return;
+  if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("Cannot change the full-screen mode: ") + SDL_GetError());
+  if (engine_) UpdateLetterbox(*engine_);
+}
+
+void SdlPlatform::SetWindowSize(int width, int height) {
+  if (!window_ || FullScreen()) return;
+  SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (engine_) UpdateLetterbox(*engine_);
 }
 
 bool SdlPlatform::SaveScreenshot(Engine& engine, const std::string& path) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/sdl/AtlasLibrary.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
@@ -39,6 +40,8 @@ struct PlatformOptions {
   std::filesystem::path shareFolder;
   // Window size in points (windowed), or the picture size (headless).
   int width = 1366, height = 768;
+  // Windowed: above 0, the window opens at this share of the display instead.
+  float displayShare = 0;
   // Automatic: accelerated, unless OpenGL turns out to be a software
   // rasteriser, then SDL's own software renderer.
   RendererChoice renderer = RendererChoice::Automatic;
@@ -81,6 +84,16 @@ class SdlPlatform {
   static std::unique_ptr<LinkOpener> MakeLinkOpener();
 
   bool headless() const { return options_.mode == PlatformOptions::Mode::Headless; }
+
+  // The window as the game's screen, in pixels: the display's size, the
+  // window's size, and full screen (the desktop's mode). Headless: the
+  // picture's size, never full screen, and the setters do nothing.
+  Vec2 DisplaySize() const;
+  Vec2 WindowSize() const;
+  bool FullScreen() const;
+  void SetFullScreen(bool fullScreen);
+  // A windowed window's size, kept centred on its display.
+  void SetWindowSize(int width, int height);
   // "software" or the accelerated driver's name.
   const std::string& rendererName() const { return rendererName_; }
   const Letterbox& letterbox() const { return box_; }
