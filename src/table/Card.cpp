@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/CardBoard.h"
 #include "table/CardLook.h"
@@ -18,7 +19,6 @@
 #include "table/TableAchievements.h"
 #include "table/TableBoosters.h"
 #include "table/TablePlayer.h"
-#include "table/TableTweens.h"
 
 namespace game {
 
@@ -285,15 +285,13 @@ void Card::FlipAnimating() {
   if (Base) {
     eng::Transform& base = Base->transform();
     const eng::Vec3 e = base.eulerAngles();
-    if (Info.Flipped)
-      tweens::TurnWorld(engine(), base, {e.x, 0, -e.z}, kFlipSeconds).SetEase(eng::Ease::OutSine);
-    else
-      tweens::TurnWorld(engine(), base, {e.x, 180, -e.z}, kFlipSeconds).SetEase(eng::Ease::InSine);
+    flipTween_ = eng::DORotate(base, {e.x, Info.Flipped ? 0.0f : 180.0f, -e.z}, kFlipSeconds)
+                     .SetEase(Info.Flipped ? eng::Ease::OutSine : eng::Ease::InSine);
   }
   Play("card_flip");
 }
 
-bool Card::Flipping() const { return Base && engine().tweens().IsTweening(&Base->transform()); }
+bool Card::Flipping() const { return flipTween_.IsActive(); }
 
 void Card::FlipToDeckVirado(int _Deck) {
   CardBoard* board = CardBoard::instance;
@@ -326,7 +324,7 @@ void Card::FlipToDeckVirado(int _Deck) {
   t.SetPosition(t.position() - eng::Vec3(0, 0, kToWasteNearer));
 
   const int count = t.parent() ? t.parent()->childCount() : 1;
-  tweens::MoveLocal(engine(), t, {0, 0, -static_cast<float>(count + 1)}, kToWasteSeconds)
+  eng::DOLocalMove(t, {0, 0, -static_cast<float>(count + 1)}, kToWasteSeconds)
       .SetEase(eng::Ease::InOutSine);
   if (second && count == 2) {
     UndoInfo.CanUndo = false;
@@ -336,13 +334,14 @@ void Card::FlipToDeckVirado(int _Deck) {
   if (Base) {
     eng::Transform& base = Base->transform();
     if (fromTable) {
-      tweens::TurnLocal(engine(), base, {0, 0, 360}, kSpinSeconds, true).SetEase(eng::Ease::OutBack);
-      tweens::Scale(engine(), *Base, {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
+      eng::DOLocalRotate(base, {0, 0, 360}, kSpinSeconds, eng::RotateMode::FastBeyond360)
+          .SetEase(eng::Ease::OutBack);
+      eng::DOScale(Base->transform(), {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
           .SetEase(eng::Ease::InOutBack)
           .SetLoops(2, eng::LoopType::Yoyo);
     } else {
-      tweens::TurnLocal(engine(), base, kFaceUp, kSpinSeconds, false).SetEase(eng::Ease::OutSine);
-      tweens::Scale(engine(), *Base, {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
+      eng::DOLocalRotate(base, kFaceUp, kSpinSeconds).SetEase(eng::Ease::OutSine);
+      eng::DOScale(Base->transform(), {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
           .SetEase(eng::Ease::InOutSine)
           .SetLoops(2, eng::LoopType::Yoyo);
     }
@@ -374,11 +373,11 @@ void Card::FlyFromDeck(float _delay) {
     start = {stock.x + kFlyOffsetX, stock.y, 0};
   }
   t.SetPosition(start);
-  tweens::MoveLocal(engine(), t, layout, kFlyMoveSeconds)
+  eng::DOLocalMove(t, layout, kFlyMoveSeconds)
       .SetDelay(_delay + kFlyStartDelay)
       .SetEase(eng::Ease::InOutSine)
       .OnComplete([this] { SetColliderOn(true); });
-  tweens::TurnLocal(engine(), t, angles + eng::Vec3(0, 0, 360), kFlyTurnSeconds, true)
+  eng::DOLocalRotate(t, angles + eng::Vec3(0, 0, 360), kFlyTurnSeconds, eng::RotateMode::FastBeyond360)
       .SetDelay(_delay + kFlyTurnDelay)
       .SetEase(eng::Ease::OutElastic);
   if (board) board->seams().block->Raise(_delay + kFlyBlockExtra);
@@ -471,9 +470,9 @@ void Card::FlipBackFromDeckVirado() {
   eng::Transform& t = transform();
   t.SetPosition(t.position() - eng::Vec3(0, 0, kBackToStockNearer));
   if (Base)
-    tweens::TurnLocal(engine(), Base->transform(), kFaceDown, kBackToStockTurnSeconds, false)
+    eng::DOLocalRotate(Base->transform(), kFaceDown, kBackToStockTurnSeconds)
         .SetEase(eng::Ease::OutSine);
-  tweens::MoveLocal(engine(), t, target, kBackToStockMoveSeconds)
+  eng::DOLocalMove(t, target, kBackToStockMoveSeconds)
       .SetEase(eng::Ease::InOutSine)
       .OnComplete([] {
         if (CardBoard::instance) CardBoard::instance->AlignCardsDeck();
@@ -590,7 +589,7 @@ bool Card::IsShakeTarget() const {
 void Card::StopTargetShake() {
   TremeTween.Kill();
   TremeTween = {};
-  tweens::Scale(engine(), gameObject(), {1, 1, 1}, kTargetShakeBackSeconds);
+  eng::DOScale(transform(), {1, 1, 1}, kTargetShakeBackSeconds);
 }
 
 void Card::UpdateTargetShake() {

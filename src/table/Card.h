@@ -162,6 +162,8 @@ class Card : public eng::Component {
   void OnTriggerExit2D(eng::Collider2D& other) override;
 
  private:
+  // The turn between face and back; the card takes no click while it runs.
+  eng::Tween flipTween_;
   static Card* CardOf(eng::Collider2D& collider);
   float Depth() const;
   void SetPicturesShown(bool shown);

@@ -12,12 +12,12 @@
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
+#include "engine/ui/TweenShortcuts.h"
 #include "table/CardLook.h"
 #include "table/EditorSelection.h"
 #include "table/InputBlock.h"
 #include "table/LevelControl.h"
 #include "table/TablePlayer.h"
-#include "table/TableTweens.h"
 
 namespace game {
 
@@ -203,11 +203,12 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
     const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));
     t.SetPosition({0, 1000, 0});
     const float delay = kBonusStep * static_cast<float>(k);
-    tweens::MoveLocal(engine(), t, slot, kBonusFlySeconds)
+    eng::DOLocalMove(t, slot, kBonusFlySeconds)
         .SetDelay(delay)
         .SetEase(eng::Ease::InOutSine)
         .OnComplete([this] { Stats.PlusCardsAnimating = std::max(0, Stats.PlusCardsAnimating - 1); });
-    tweens::TurnLocal(engine(), t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), kBonusFlySeconds, true)
+    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), kBonusFlySeconds,
+                       eng::RotateMode::FastBeyond360)
         .SetDelay(delay);
   }
   seams_.block->Raise(kBonusStep * static_cast<float>(n) + 0.5f);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ui/TweenShortcuts.h"
 #include "table/TableTest.h"
 
 namespace test {
@@ -89,6 +90,24 @@ TEST_F(CardPlay, PlaysScoreAndRunsThroughClicks) {
   EXPECT_EQ(s.CardsCombo(), 0);
   EXPECT_EQ(s.MaxCombo, 3);
   EXPECT_EQ(s.CardsInARow, 0) << "a card from the stock ends the run";
+}
+
+// A card mid-turn takes no click; any other motion of its picture does not stop one.
+TEST_F(CardPlay, OnlyATurningCardIgnoresClicks) {
+  OpenFixedPlay(4);
+  Card* five = OnTable("5C");
+  ASSERT_NE(five, nullptr);
+  five->FlipAnimating();
+  five->FlipAnimating();
+  ASSERT_TRUE(five->Flipping());
+  ASSERT_TRUE(driver.Click("card:5C"));
+  EXPECT_FALSE(Played("5C")) << "turning";
+  driver.Run(1);
+  ASSERT_FALSE(five->Flipping());
+  eng::DOScale(five->Base->transform(), 1.2f, 2.0f);
+  ASSERT_TRUE(driver.Click("card:5C"));
+  driver.Run(0.1);
+  EXPECT_TRUE(Played("5C")) << "a pulse is no turn";
 }
 
 TEST_F(CardPlay, StockClickWithAPlayableCardIsAMistakeAndStillTurns) {

@@ -144,17 +144,19 @@ Tween DOScaleY(Transform& t, float to, float duration) {
       to, duration);
 }
 
-Tween DORotate(Transform& t, Vec3 euler, float duration) {
+Tween DORotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
   Transform* p = &t;
+  const bool shortWay = mode == RotateMode::Fast;
   return Tweens(t).To(
-      &t, [p, euler] { return Toward(p->eulerAngles(), euler); }, [p](Vec3 v) { p->SetEulerAngles(v); }, euler,
-      duration);
+      &t, [p, euler, shortWay] { return shortWay ? Toward(p->eulerAngles(), euler) : p->eulerAngles(); },
+      [p](Vec3 v) { p->SetEulerAngles(v); }, euler, duration);
 }
 
-Tween DOLocalRotate(Transform& t, Vec3 euler, float duration) {
+Tween DOLocalRotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
   Transform* p = &t;
+  const bool shortWay = mode == RotateMode::Fast;
   return Tweens(t).To(
-      &t, [p, euler] { return Toward(p->localEulerAngles(), euler); },
+      &t, [p, euler, shortWay] { return shortWay ? Toward(p->localEulerAngles(), euler) : p->localEulerAngles(); },
       [p](Vec3 v) { p->SetLocalEulerAngles(v); }, euler, duration);
 }
 

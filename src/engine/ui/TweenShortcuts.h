@@ -40,9 +40,13 @@ Tween DOScale(Transform& t, Vec3 to, float duration);
 Tween DOScale(Transform& t, float to, float duration);
 Tween DOScaleX(Transform& t, float to, float duration);
 Tween DOScaleY(Transform& t, float to, float duration);
-// Euler angles in degrees; each axis turns the short way round.
-Tween DORotate(Transform& t, Vec3 euler, float duration);
-Tween DOLocalRotate(Transform& t, Vec3 euler, float duration);
+// How a rotation reaches its Euler angles: each axis the short way round
+// (Fast), or from the current angles to the given ones as they stand, so
+// 360 is a whole turn (FastBeyond360).
+enum class RotateMode { Fast, FastBeyond360 };
+// Euler angles in degrees.
+Tween DORotate(Transform& t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Transform& t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
 
 Tween DOShakePosition(Transform& t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                       bool fadeOut = true);

@@ -65,6 +65,12 @@ TEST(TweenShortcuts, RotationsTurnTheShortWay) {
   eng::DOLocalRotate(t, {0, 180, 0}, 1).SetEase(Ease::Linear).SetRelative();
   f.Step(2);
   EXPECT_NEAR(t.localEulerAngles().y, 90, 1e-3f);
+  // Beyond 360: the given angles as they stand, so a card spins a whole turn.
+  f.tweens().Kill(eng::TweenKey(t));
+  t.SetLocalEulerAngles({0, 0, 0});
+  eng::DOLocalRotate(t, {0, 0, 360}, 1, eng::RotateMode::FastBeyond360).SetEase(Ease::Linear);
+  f.Step(2);
+  EXPECT_NEAR(t.localEulerAngles().z, 180, 1e-3f);
 }
 
 TEST(TweenShortcuts, ShakesAndPunchesEndWhereTheyBegan) {
