@@ -46,7 +46,8 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 std::multiset<std::string> Placeholders(const std::string& text) {
   static const std::regex kSlot(R"(\{\{|\{\d+(:[^}]*)?\})");
   std::multiset<std::string> slots;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kSlot); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kSlot);
+       it != std::sregex_iterator(); ++it)
     if (it->str() != "{{") slots.insert(it->str());
   return slots;
 }
@@ -97,8 +98,8 @@ std::vector<std::string> RowProblems(const Row& row) {
     }
     const std::multiset<std::string> slots = Placeholders(text);
     if (slots != english)
-      problems.push_back(where + key + ": " + kHeader[c] + " has slots " + Joined(slots) + ", English " +
-                         Joined(english));
+      problems.push_back(where + key + ": " + kHeader[c] + " has slots " + Joined(slots) +
+                         ", English " + Joined(english));
   }
   return problems;
 }
@@ -111,8 +112,9 @@ std::vector<std::string> DuplicateKeys(const std::vector<Row>& rows) {
     if (row.cells.empty() || row.cells[0].empty()) continue;
     auto [it, added] = first.emplace(row.cells[0], &row);
     if (!added)
-      problems.push_back(row.file + ":" + std::to_string(row.line) + " " + row.cells[0] + " already in " +
-                         it->second->file + ":" + std::to_string(it->second->line));
+      problems.push_back(row.file + ":" + std::to_string(row.line) + " " + row.cells[0] +
+                         " already in " + it->second->file + ":" +
+                         std::to_string(it->second->line));
   }
   return problems;
 }
@@ -177,7 +179,8 @@ TEST(LanguageTables, ChecksFindEachKindOfFault) {
     const char* problem;  // a part of the one expected problem
   };
   const Case cases[] = {
-      {"a\tText\td\tRound {0}/{1}\tRodada {0}/{1}\tRonda {0}/{1}\tManche {0}/{1}\t\n", "no German text"},
+      {"a\tText\td\tRound {0}/{1}\tRodada {0}/{1}\tRonda {0}/{1}\tManche {0}/{1}\t\n",
+       "no German text"},
       {"a\tText\td\tHi\tOi\t  \tSalut\tHallo\n", "no Spanish text"},
       {"a\tText\td\tRound {0}/{1}\tRodada {0}\tRonda {0}/{1}\tManche {0}/{1}\tRunde {0}/{1}\n",
        "Portuguese has slots {0}, English {0}{1}"},
@@ -185,7 +188,9 @@ TEST(LanguageTables, ChecksFindEachKindOfFault) {
        "Portuguese has slots {0}, English {0:0.0}"},
       {"a\tText\td\t{{0}} left\t{0} restam\t{{0}} quedan\t{{0}} restent\t{{0}} übrig\n",
        "Portuguese has slots {0}, English none"},
-      {"a\tText\td\tOne\tUm\tUno\tUn\tEins\nb\tText\td\tTwo\tDois\tDos\tDeux\tZwei\na\tText\td\tThree\tTrês\tTres\tTrois\tDrei\n",
+      {"a\tText\td\tOne\tUm\tUno\tUn\tEins\n"
+       "b\tText\td\tTwo\tDois\tDos\tDeux\tZwei\n"
+       "a\tText\td\tThree\tTrês\tTres\tTrois\tDrei\n",
        "a already in t.tsv:2"},
       {"a\tText\t\tOne\tUm\tUno\tUn\tEins\n", "no description"},
       {"a\tText\td\tOne\tUm\tUno\tUn\n", "has 7 cells"},
@@ -195,9 +200,9 @@ TEST(LanguageTables, ChecksFindEachKindOfFault) {
     ASSERT_EQ(problems.size(), 1u) << c.table << Lines(problems);
     EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
   }
-  EXPECT_TRUE(ProblemsOf(ParseTable("t.tsv", header + "a\tText\td\t{0} of {1}\t{1} de {0}\t{0} de {1}\t{0} sur {1}\t"
-                                                      "{0} von {1}\n"))
-                  .empty())
+  const std::string reordered =
+      "a\tText\td\t{0} of {1}\t{1} de {0}\t{0} de {1}\t{0} sur {1}\t{0} von {1}\n";
+  EXPECT_TRUE(ProblemsOf(ParseTable("t.tsv", header + reordered)).empty())
       << "slots may change order";
 }
 
@@ -235,7 +240,8 @@ TEST(LanguageTables, EveryBuiltTermTheGameAsksForExists) {
   // Variants c and d exist for the characters whose picture changes three times.
   for (const char* id : {"04", "06", "08", "09", "10", "11", "13"})
     for (const char* v : {"c", "d"})
-      if (!table.Has(std::string("Char_") + id + v)) missing.push_back(std::string("Char_") + id + v);
+      if (!table.Has(std::string("Char_") + id + v))
+        missing.push_back(std::string("Char_") + id + v);
   EXPECT_TRUE(missing.empty()) << Lines(missing);
 }
 
