@@ -76,6 +76,9 @@ class MainBase : public eng::Component {
   void SetBlockedUITickCount(float t);
   void FadeInBlack(std::function<void()> onComplete = {}, float alpha = 1);
   void FadeOutBlack(std::function<void()> onComplete = {});
+  // The build overlay goes in front of the black picture (and of any panel
+  // brought over it).
+  void OverlayToFront();
   void SetFullScreen(bool fullScreen);
   // The start's screen mode: the command line's, else the save's (kept in the save).
   void SetStartScreenMode();
@@ -141,8 +144,6 @@ class MainBase : public eng::Component {
   void ApplyVolumes();
   void ToggleSpeed(float speed);
   void ShowBuildOverlay(bool show);
-  // The build overlay goes in front of the black picture.
-  void OverlayToFront();
 
   BaseSaveData settings_;
   RootSetup setup_;

@@ -69,6 +69,10 @@ void LoadingScreen::Start() {
   LoadingNow = true;
   if (!Loading) return;
   Loading->gameObject().SetActive(true);
+  // The screen is black from the fade that led here; the panel is drawn over
+  // it, so the player sees the logo and the bar, not a black screen.
+  Loading->transform().SetAsLastSibling();
+  if (Main::main) Main::main->OverlayToFront();
   StartRoutine(Run());
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TweenShortcuts.h"
 #include "ui/Loading.h"
@@ -92,6 +95,48 @@ TEST_F(SceneFlowTest, AnInstantLoadStillFillsTheBarAndCollapsesTheLogoAtNinetyPe
   driver.Run(3.2);
   EXPECT_FALSE(root.IsUiBlocked());
   EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+// Whether this frame shows nothing but the root's black overlay: it is drawn
+// opaque and nothing visible is drawn over it.
+bool ScreenIsBlack(eng::Engine& engine, const eng::Image& black) {
+  static const eng::FixedFontMetrics fonts;
+  eng::DrawList list;
+  list.Build(engine, fonts);
+  bool covered = false;
+  for (const eng::DrawItem& item : list.items()) {
+    float alpha = item.color.a;
+    if (item.kind == eng::DrawKind::Triangles) {
+      alpha = 0;
+      for (uint32_t i = 0; i < item.vertexCount; ++i)
+        alpha = std::max(alpha, list.vertices()[item.firstVertex + i].color.a);
+    }
+    if (item.source == &black) {
+      covered = alpha > 0.99f;
+    } else if (covered && alpha > 0.02f) {
+      covered = false;
+    }
+  }
+  return covered;
+}
+
+TEST_F(SceneFlowTest, ASceneChangeShowsTheLoadingScreenAndNoLongerBlackThanAFade) {
+  Main& root = StartFree();
+  driver.engine().scenes().emulatedLoadSeconds = 0.5;
+  LoadingScreen::LoadLevel("mainmenu");
+  double blackFor = 0, longest = 0;
+  bool panelSeen = false;
+  const double t0 = Now();
+  while (Scene() != "mainmenu" && Now() - t0 < 10) {
+    driver.RunFrames(1);
+    const bool black = ScreenIsBlack(driver.engine(), *root.BlackFront);
+    blackFor = black ? blackFor + driver.engine().time().deltaTime : 0;
+    longest = std::max(longest, blackFor);
+    panelSeen |= !black && Scene() == "loading";
+  }
+  ASSERT_EQ(Scene(), "mainmenu");
+  EXPECT_TRUE(panelSeen) << "the logo and the bar are seen while the scene loads";
+  EXPECT_LE(longest, MainBase::kFadeInSeconds);
 }
 
 TEST_F(SceneFlowTest, LoadLevelEmptiesTheDialogListAndTheSceneChangeTakesTheDialog) {
