@@ -7,11 +7,13 @@
 namespace game {
 
 void formMenu::WireButtons() {
-  if (btResume) btResume->onClick.AddListener([this] { Resume(); });
-  if (btRestart) btRestart->onClick.AddListener([this] { Restart(); });
-  if (btOptions) btOptions->onClick.AddListener([this] { Options(); });
-  if (btMap) btMap->onClick.AddListener([this] { Map(); });
-  if (btMainMenu) btMainMenu->onClick.AddListener([this] { MainMenu(); });
+  if (btResume) btResume->onClick.AddPersistentListener([this] { Resume(); }, "formMenu.Resume");
+  if (btRestart) btRestart->onClick.AddPersistentListener([this] { Restart(); }, "formMenu.Restart");
+  if (btOptions) btOptions->onClick.AddPersistentListener([this] { Options(); }, "formMenu.Options");
+  if (btMap) btMap->onClick.AddPersistentListener([this] { Map(); }, "formMenu.Map");
+  if (btMainMenu) btMainMenu->onClick.AddPersistentListener([this] { MainMenu(); }, "formMenu.MainMenu");
+  EscapeButton = btResume;
+  OkButton = btResume;
 }
 
 void formMenu::Resume() { Dialogs::CloseDialog(*this); }

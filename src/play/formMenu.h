@@ -14,7 +14,8 @@ class formMenu : public Dialog {
  public:
   eng::Ref<eng::Button> btResume, btRestart, btOptions, btMap, btMainMenu;
 
-  // Connects the buttons to the menu's actions (once they are wired).
+  // Connects the buttons to the menu's actions as the layout does (once they
+  // are wired), so the back and confirm keys press them: both resume.
   void WireButtons();
 
   void Resume();

@@ -171,7 +171,7 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   eng::Button* pause = MakeButton(scene, upRight->transform(), "btMenu", "button_round_purple", "", {0.5f, 0.5f},
                                   {0, 0}, {64, 64});
   Picture(scene, pause->transform(), "icon", "icon_pause", {0.5f, 0.5f}, {0, 0}, {36, 36});
-  pause->onClick.AddListener([&level] { level.Menu(); });
+  pause->onClick.AddPersistentListener([&level] { level.Menu(); }, "Level.Menu");
 
   // Bottom left: the booster bar's place.
   eng::GameObject* lowerLeft = Node(scene, h, "hud_lowerleft", {0, 0}, {12, 150}, {64, 64});
@@ -190,7 +190,7 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
 
   eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {0.5f, 0}, {360, 40}, {170, 56});
   level.btEndTurn = endTurn->gameObject().AddComponent<eng::CanvasGroup>();
-  endTurn->onClick.AddListener([&level] { level.EndTurn(); });
+  endTurn->onClick.AddPersistentListener([&level] { level.EndTurn(); }, "Level.EndTurn");
 
   // The round-start message in the middle of the table.
   eng::GameObject* banner = scene.CreateObject("labelRoundStart");
@@ -219,7 +219,6 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   menu->btOptions = MakeButton(scene, *box, "btOptions", "button_teal", "Options", {0.5f, 1}, {0, rows[2]}, {240, 56});
   menu->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 1}, {0, rows[3]}, {240, 56});
   menu->btMainMenu = MakeButton(scene, *box, "btMainMenu", "button_grey", "Main menu", {0.5f, 1}, {0, rows[4]}, {240, 56});
-  menu->EscapeButton = menu->btResume.get();
   menu->WireButtons();
   menuObject->SetActive(false);
   level.formMenu = menu;
@@ -236,8 +235,10 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   done->Star3 = doneStars[2];
   done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {0, -170}, {300, 44}, 34, kTitleFont, kGold);
   done->btContinue = MakeButton(scene, *box, "btContinue", "button_green", "Continue", {0.5f, 0}, {0, 24}, {240, 56});
-  done->btContinue->onClick.AddListener([done] { done->Continue(); });
+  // The layout's actions, which the back and confirm keys press.
+  done->btContinue->onClick.AddPersistentListener([done] { done->Continue(); }, "formLevelCompleted.Continue");
   done->OkButton = done->btContinue.get();
+  done->EscapeButton = done->btContinue.get();
   doneObject->SetActive(false);
   level.dialogLevelCompleted = done;
 
@@ -246,8 +247,10 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   fail->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {400, 50}, 40);
   fail->btRetry = MakeButton(scene, *box, "btRetry", "button_orange", "Retry", {0.5f, 0}, {-100, 30}, {180, 56});
   fail->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 0}, {100, 30}, {180, 56});
-  fail->btRetry->onClick.AddListener([fail] { fail->Retry(); });
-  fail->btMap->onClick.AddListener([fail] { fail->BackToMap(); });
+  fail->btRetry->onClick.AddPersistentListener([fail] { fail->Retry(); }, "formLevelFailed.Retry");
+  fail->btMap->onClick.AddPersistentListener([fail] { fail->BackToMap(); }, "formLevelFailed.BackToMap");
+  fail->OkButton = fail->btRetry.get();
+  fail->EscapeButton = fail->btMap.get();
   failObject->SetActive(false);
   level.dialogLevelFailed = fail;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
+#include "play/formLevelFailed.h"
 
 namespace test {
 namespace {
@@ -73,6 +74,45 @@ TEST_F(LevelRoot, CheatKeysAddGoldAndClearTheTable) {
   EXPECT_EQ(stats().Score, 0) << "cards taken by the key score nothing";
   ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
 }
+
+// The back and confirm keys in each of the level's dialogs: the dialog is
+// gone and the scene is the one its button leads to.
+struct LevelKeyCase {
+  const char* what;
+  const char* dialog;
+  const char* key;
+  const char* leadsTo;
+};
+
+class LevelDialogKeys : public LevelRoot, public ::testing::WithParamInterface<LevelKeyCase> {};
+
+TEST_P(LevelDialogKeys, PressTheDialogsButton) {
+  const LevelKeyCase& c = GetParam();
+  Open(2);
+  const std::string dialog = c.dialog;
+  if (dialog == "formMenu") {
+    ASSERT_TRUE(driver.Click("btMenu"));
+  } else {
+    if (dialog == "formLevelFailed") game::LevelHooks::Get().TasksAllCompleted = [] { return false; };
+    ClearTable();
+  }
+  ASSERT_GE(SecondsUntil([&] { return driver.Probe("dialog.top") == dialog; }), 0);
+  driver.Run(1);
+  driver.Press(c.key);
+  driver.Run(1);
+  EXPECT_EQ(driver.Probe("dialog.top"), "");
+  EXPECT_EQ(driver.Probe("scene"), c.leadsTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LevelDialogKeys,
+    ::testing::Values(LevelKeyCase{"PauseEscapeResumes", "formMenu", "Escape", "level"},
+                      LevelKeyCase{"PauseReturnResumes", "formMenu", "Return", "level"},
+                      LevelKeyCase{"CompletedReturnContinues", "formLevelCompleted", "Return", "map"},
+                      LevelKeyCase{"CompletedEscapeContinues", "formLevelCompleted", "Escape", "map"},
+                      LevelKeyCase{"FailedReturnRetries", "formLevelFailed", "Return", "level"},
+                      LevelKeyCase{"FailedEscapeGoesToTheMap", "formLevelFailed", "Escape", "map"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace test
