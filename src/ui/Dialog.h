@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "ui/ShowDialogEffect.h"
 
@@ -33,9 +34,18 @@ class Dialog : public eng::Component {
   // Closes this dialog with its animation (what close buttons are wired to).
   void CloseDialog();
 
+  // Puts the dialog back where it rested when it woke: the show and close
+  // animations move it, and every showing starts from there.
+  void ReturnToRest();
+
   void Awake() override;
   // A destroyed dialog leaves the list, so it never counts as open.
   void OnDestroy() override;
+
+ private:
+  // Its place in the layout: the anchored position on a rectangle (which
+  // follows the screen's size), else the local position.
+  eng::Vec3 rest_;
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ void Dialogs::ShowDialog(Dialog& dialog, float Delay, ShowDialogEffect Effect, s
   eng::Transform& t = dialog.transform();
   // A close still running would hide the dialog again when it ends.
   engine.tweens().Complete(eng::TweenKey(t));
+  dialog.ReturnToRest();
 
   Modals.emplace_back(&dialog);
   dialog.gameObject().SetActive(true);
@@ -116,10 +117,8 @@ void Dialogs::CloseDialog(Dialog& dialog) {
       .SetEase(eng::Ease::InBack)
       .OnComplete([self] {
         if (!self) return;
-        eng::Transform& moved = self->transform();
-        eng::Vec3 p = moved.position();
-        p.y += kMoveDistance;
-        moved.SetPosition(p);
+        // Back where it rests, so the next showing looks like the first.
+        self->ReturnToRest();
         self->gameObject().SetActive(false);
       });
   RaiseBlock(kCloseBlock);

@@ -304,9 +304,35 @@ TEST_F(DialogsTest, ClosingAScaledInDialogDropsItAndLiftsItBack) {
   EXPECT_NEAR(Now() - t0, 0.7, 1.0 / 60 + 1e-6);
   EXPECT_LT(lowest, -700) << "on its way down to -1000";
   EXPECT_FALSE(dialog.gameObject().activeSelf());
-  EXPECT_NEAR(dialog.transform().position().y, 0, 1e-3) << "lifted by a thousand from -1000";
+  EXPECT_NEAR(dialog.transform().position().y, home, 1e-3) << "back where it rests";
   EXPECT_FLOAT_EQ(dialog.Black->color().a, 0);
 }
+
+class DialogSecondShowTest : public DialogsTest, public ::testing::WithParamInterface<ShowDialogEffect> {};
+
+TEST_P(DialogSecondShowTest, ADialogShownAgainRestsWhereItRestedTheFirstTime) {
+  StartFree();
+  Dialog& dialog = MakeDialog("formAsk");
+  auto& rect = *dialog.GetComponent<eng::RectTransform>();
+  Dialogs::ShowDialog(dialog, 0, GetParam());
+  driver.Run(1.0);
+  const eng::Vec3 first = dialog.transform().position();
+  const eng::Vec2 anchored = rect.anchoredPosition();
+  for (int showing = 2; showing <= 3; ++showing) {
+    Dialogs::CloseDialog(dialog);
+    driver.Run(1.0);
+    ASSERT_FALSE(dialog.gameObject().activeSelf());
+    Dialogs::ShowDialog(dialog, 0, GetParam());
+    driver.Run(1.0);
+    EXPECT_NEAR(dialog.transform().position().y, first.y, 1e-3) << "showing " << showing;
+    EXPECT_NEAR(dialog.transform().position().x, first.x, 1e-3) << "showing " << showing;
+    EXPECT_NEAR(rect.anchoredPosition().y, anchored.y, 1e-3) << "showing " << showing;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, DialogSecondShowTest,
+                         ::testing::Values(ShowDialogEffect::Fade, ShowDialogEffect::Move),
+                         [](const auto& info) { return info.param == ShowDialogEffect::Fade ? "Fade" : "Move"; });
 
 TEST_F(DialogsTest, CloseModalsHidesEveryDialogAtOnceAndSkipsDestroyedOnes) {
   StartFree();
