@@ -46,23 +46,40 @@ void InputDriver::ClickAt(Vec2 screen, int button) {
 }
 
 namespace {
-// A click lands on whatever is on top at that point, as a player's would;
-// say so when that is not the selected object.
+
+// Whether the object that takes the pointer at the target's point is the
+// target itself, one of its parents or one of its children.
+bool TakesThePointer(const GameObject* handler, const ScreenTarget& target) {
+  if (!handler) return false;
+  for (const Transform* t = &target.object->transform(); t; t = t->parent())
+    if (&t->gameObject() == handler) return true;
+  return handler->transform().IsChildOf(&target.object->transform());
+}
+
+// A hover goes wherever the pointer lands, as a player's would; say so when
+// that is not the selected object.
 void WarnIfCovered(Engine& engine, const ScreenTarget& target, std::string_view selector) {
   GameObject* handler = engine.events().HandlerAt(target.position);
-  if (!handler) return;
-  for (const Transform* t = &target.object->transform(); t; t = t->parent())
-    if (&t->gameObject() == handler) return;
-  if (handler->transform().IsChildOf(&target.object->transform())) return;
+  if (!handler || TakesThePointer(handler, target)) return;
   Log::Warning("Script: the pointer over '" + std::string(selector) + "' lands on '" + handler->name() + "'");
 }
+
 }  // namespace
 
 Outcome InputDriver::Click(std::string_view selector, int button) {
   ScreenTarget target;
   if (Outcome o = selectors_.Resolve(selector, target); !o) return o;
-  WarnIfCovered(engine_, target, selector);
-  ClickAt(target.position, button);
+  // A player can only click what is on screen and on top.
+  const Vec2 view = engine_.screenSize();
+  const Vec2 at = target.position;
+  if (at.x < 0 || at.y < 0 || at.x > view.x || at.y > view.y)
+    return Outcome::Fail("click " + std::string(selector) + ": its centre (" + std::to_string(at.x) + ", " +
+                         std::to_string(at.y) + ") is outside the view");
+  GameObject* handler = engine_.events().HandlerAt(at);
+  if (!TakesThePointer(handler, target))
+    return Outcome::Fail("click " + std::string(selector) + ": the pointer there goes to " +
+                         (handler ? "'" + handler->name() + "'" : std::string("nothing that answers")));
+  ClickAt(at, button);
   return Outcome::Ok();
 }
 

@@ -65,6 +65,8 @@ class ScriptRunnerTest : public ::testing::Test {
       right = Box(s, "right", {200, 0, 0}, 0);
       // Covers the right half of `right`, drawn above it.
       cover = Box(s, "cover", {230, 0, 0}, 5);
+      // Beyond the right edge of the view.
+      Box(s, "far", {2000, 0, 0}, 0);
       GameObject* panel = s.CreateObject("Panel");
       Box(s, "ok", {0, 200, 0}, 0, &panel->transform());
       GameObject* other = s.CreateObject("Other");
@@ -118,13 +120,22 @@ TEST_F(ScriptRunnerTest, ClickReachesTheColliderThroughTheEventSystem) {
   EXPECT_EQ(report.str(), "0 passed, 0 failed\n");
 }
 
-TEST_F(ScriptRunnerTest, ClickLandsOnWhateverIsOnTop) {
-  // The centre of `right` lies under `cover`: the click goes where a
-  // player's would, and the runner says so.
-  Run("click right\n");
-  EXPECT_TRUE(EventsOf("right").empty());
+TEST_F(ScriptRunnerTest, AClickFailsWhereAPlayerCouldNotClick) {
+  struct Case {
+    const char* target;
+    const char* why;
+  };
+  // The centre of `right` lies under `cover`; `far` is off the screen.
+  for (const Case& c : {Case{"right", "the pointer there goes to 'cover'"}, Case{"far", "is outside the view"}}) {
+    events.clear();
+    ScriptResult r = Run("click " + std::string(c.target) + "\n");
+    EXPECT_EQ(r.failed, 1) << c.target;
+    EXPECT_NE(report.str().find(c.why), std::string::npos) << report.str();
+    EXPECT_TRUE(EventsOf(c.target).empty()) << c.target;
+    EXPECT_TRUE(EventsOf("cover").empty()) << "nothing else is clicked in its place";
+  }
+  EXPECT_TRUE(Run("click cover\n").ok()) << report.str();
   EXPECT_EQ(EventsOf("cover"), (Strings{"enter", "down0", "up", "click"}));
-  EXPECT_TRUE(driver.Logged("lands on 'cover'"));
 }
 
 TEST_F(ScriptRunnerTest, HoverSendsEnterAndExit) {
