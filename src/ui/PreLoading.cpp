@@ -29,6 +29,25 @@ std::string SystemLanguage() {
 }
 }  // namespace
 
+void PreLoading::ApplyStoredSettings(const eng::Prefs& prefs) {
+  eng::Engine& eng = engine();
+  Main* root = Main::main;
+  // A setting missing from the store keeps what the root read from the save.
+  const float sfx = prefs.GetFloat(kSfxVolumeKey, root ? root->SaveData.SfxVolume : kDefaultVolume);
+  const float music = prefs.GetFloat(kMusicVolumeKey, root ? root->SaveData.MusicVolume : kDefaultVolume);
+  const std::string language =
+      prefs.GetString(kLanguageKey, root ? eng.localization().CurrentLanguage() : SystemLanguage());
+  eng.audio().SetSfxVolume(sfx);
+  eng.audio().SetMusicVolume(music);
+  eng.localization().SetCurrentLanguage(language);
+  // The root keeps its settings on the audio manager every step: it takes them too.
+  if (root) {
+    root->SetSFXVolume(sfx);
+    root->SetMusicVolume(music);
+    root->SaveData.GameLanguage = eng.localization().CurrentLanguage();
+  }
+}
+
 void PreLoading::Start() {
   Dialogs::ConnectKeys();
   if (Main::main) Config = Main::main->Config;
@@ -45,13 +64,7 @@ eng::Routine PreLoading::Run() {
   if (label) label->SetText("");
 
   eng::Prefs& prefs = eng.prefs();
-  // The stored settings serve until the root has read the save; once it has,
-  // the save's own volumes and language stand.
-  if (!Main::main) {
-    eng.audio().SetSfxVolume(prefs.GetFloat("SfxVolume", kDefaultVolume));
-    eng.audio().SetMusicVolume(prefs.GetFloat("MusicVolume", kDefaultVolume));
-    eng.localization().SetCurrentLanguage(prefs.GetString("Language", SystemLanguage()));
-  }
+  ApplyStoredSettings(prefs);
 
   const eng::Ref<Dialog> tracking = formAppTracking;
   eng::WaitAwaiter trackingClosed = eng::WaitWhile([tracking] { return Showing(tracking); });

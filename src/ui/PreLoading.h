@@ -12,6 +12,7 @@
 
 namespace eng {
 class CanvasGroup;
+class Prefs;
 class RectTransform;
 class Text;
 struct AsyncOperation;
@@ -27,6 +28,9 @@ class PreLoading : public eng::Component {
   static constexpr const char* kSceneName = "preloading";
   static constexpr float kDefaultVolume = 0.7f;
   static constexpr const char* kTermsKey = "TermsPrivacyAccepted";
+  static constexpr const char* kSfxVolumeKey = "SfxVolume";
+  static constexpr const char* kMusicVolumeKey = "MusicVolume";
+  static constexpr const char* kLanguageKey = "Language";
 
   std::shared_ptr<eng::AsyncOperation> async;
   eng::Ref<eng::CanvasGroup> CanvasGroup;
@@ -43,6 +47,9 @@ class PreLoading : public eng::Component {
   void Start() override;
 
  private:
+  // The volumes and the language from the settings store, on the audio
+  // manager, the texts and the root's settings.
+  void ApplyStoredSettings(const eng::Prefs& prefs);
   eng::Routine Run();
 };
 

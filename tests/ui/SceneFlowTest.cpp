@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TweenShortcuts.h"
+#include "engine/audio/AudioManager.h"
 #include "ui/Loading.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
@@ -153,6 +154,42 @@ TEST_F(SceneFlowTest, LoadLevelEmptiesTheDialogListAndTheSceneChangeTakesTheDial
   EXPECT_FALSE(ref) << "destroyed with the old scene";
   EXPECT_EQ(driver.Probe("loading.now"), "true");
 }
+
+// The volumes and language in the settings store, or none stored (the
+// save's own values stand).
+struct StoredSettingsCase {
+  const char* what;
+  bool stored;
+  float sfx, music;
+  const char* language;
+};
+
+class PreLoadingSettingsTest : public SceneFlowTest, public ::testing::WithParamInterface<StoredSettingsCase> {};
+
+TEST_P(PreLoadingSettingsTest, ThePreloadingScreenAppliesTheStoredVolumesAndLanguage) {
+  const StoredSettingsCase& c = GetParam();
+  WriteSave(R"({"MusicVolume":0.4,"SfxVolume":0.5,"GameLanguage":"English"})");
+  Main& root = StartFree();
+  eng::Prefs& prefs = driver.engine().prefs();
+  prefs.DeleteAll();
+  if (c.stored) {
+    prefs.SetFloat("SfxVolume", c.sfx);
+    prefs.SetFloat("MusicVolume", c.music);
+    prefs.SetString("Language", c.language);
+  }
+  ASSERT_TRUE(driver.Load(PreLoading::kSceneName));
+  driver.Run(0.5);
+  EXPECT_FLOAT_EQ(driver.engine().audio().SfxVolume(), c.sfx);
+  EXPECT_FLOAT_EQ(driver.engine().audio().MusicVolume(), c.music);
+  EXPECT_FLOAT_EQ(root.SaveData.SfxVolume, c.sfx) << "the root keeps them, not the values it read before";
+  EXPECT_FLOAT_EQ(root.SaveData.MusicVolume, c.music);
+  EXPECT_EQ(driver.Probe("root.language"), c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PreLoadingSettingsTest,
+                         ::testing::Values(StoredSettingsCase{"Stored", true, 0.2f, 0.3f, "Portuguese"},
+                                           StoredSettingsCase{"NoneStored", false, 0.5f, 0.4f, "English"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct TermsCase {
   const char* what;
