@@ -19,6 +19,7 @@ namespace app {
 class SdlWindowPlatform : public Platform {
  public:
   SdlWindowPlatform(eng::Engine& engine, const eng::sdl::PlatformOptions& options);
+  ~SdlWindowPlatform() override;
   bool ok() const { return ok_; }
 
   std::string_view name() const override { return sdl_.headless() ? "headless" : "window"; }

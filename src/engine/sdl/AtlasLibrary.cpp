@@ -143,6 +143,16 @@ bool AtlasLibrary::Find(std::string_view name, SpriteMetrics& out) const {
   return true;
 }
 
+std::string AtlasLibrary::AddPictureFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error = in ? std::string() : std::string("cannot be read");
+  const std::string name = file.filename().string();
+  if (error.empty() && AddPicture(name, bytes, error)) return std::string(kPictures) + "/" + name;
+  Log::Error("Picture " + file.string() + ": " + error);
+  return {};
+}
+
 bool AtlasLibrary::AddPicture(const std::string& name, std::string_view bytes, std::string& error) {
   if (name.empty() || name.find('/') != std::string::npos) {
     error = "a picture needs a name without '/'";

@@ -62,6 +62,9 @@ class AtlasLibrary final : public SpriteCatalog {
   // size, its pivot the centre; it is named `name` (unless an atlas sprite
   // has that name) and "Pictures/<name>". False with a reason otherwise.
   bool AddPicture(const std::string& name, std::string_view bytes, std::string& error);
+  // The same from a file, named after the file: the sprite's full name
+  // ("Pictures/splash1.jpg"), or "" (logged with the file) when it cannot be read.
+  std::string AddPictureFile(const std::filesystem::path& file);
 
   bool Find(std::string_view name, SpriteMetrics& out) const override;
   const Sprite* Lookup(std::string_view name) const;

@@ -132,5 +132,16 @@ TEST(AtlasLibrary, PicturesFromMemoryBecomeSpritesAndCanBeReplaced) {
   SDL_FreeSurface(target);
 }
 
+TEST(AtlasLibrary, APictureFileBecomesASpriteNamedAfterIt) {
+  sdltest::TempFolder dir;
+  AtlasLibrary atlases;
+  PngBytes(dir, 30, 20);
+  EXPECT_EQ(atlases.AddPictureFile(dir.path() / "picture.png"), "Pictures/picture.png");
+  SpriteMetrics m;
+  ASSERT_TRUE(atlases.Find("Pictures/picture.png", m));
+  EXPECT_EQ(m.size, (Vec2{30, 20}));
+  EXPECT_EQ(atlases.AddPictureFile(dir.path() / "missing.jpg"), "");
+}
+
 }  // namespace
 }  // namespace eng::sdl
