@@ -6,12 +6,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Localization.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/MainMenuScene.h"
 #include "ui/Dialog.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
@@ -19,6 +22,7 @@
 #include "ui/PublisherSplash.h"
 #include "ui/Splash.h"
 #include "ui/SpriteFadeInOut.h"
+#include "ui/formTermsPrivacy.h"
 
 namespace game {
 namespace {
@@ -32,6 +36,8 @@ constexpr float kBarY = -200;
 constexpr float kLabelY = -120;
 constexpr float kTitleFontSize = 48;
 constexpr float kBodyFontSize = 26;
+constexpr eng::Vec2 kTermsButton{220, 64};
+constexpr float kTermsButtonY = -175;
 
 eng::Transform& Screen(eng::Scene& scene, const char* name, eng::Color background) {
   eng::GameObject* camera = scene.CreateObject("Main Camera");
@@ -57,9 +63,10 @@ eng::Text* AddText(eng::Scene& scene, eng::Transform& parent, const char* name, 
 }
 
 // A hidden dialog in the game's look: a dark backdrop over the screen and a
-// framed panel with a title in the display face.
+// framed panel with a title in the display face; the texts are terms.
 Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name, const char* title,
                     const char* body) {
+  const eng::Localization& texts = scene.engine().localization();
   eng::GameObject* root = scene.CreateObject(name, &parent);
   eng::RectTransform::Of(*root).SetStretch();
   root->AddComponent<eng::CanvasGroup>();
@@ -73,12 +80,28 @@ Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name,
   auto* frame = panel->AddComponent<eng::Image>();
   frame->SetSprite("HudAtlas/panel");
   frame->SetType(eng::Image::Type::Sliced);
-  AddText(scene, panel->transform(), "labelTitle", kDisplayFont, kTitleFontSize, {0, 160}, {680, 80})->SetText(title);
+  AddText(scene, panel->transform(), "labelTitle", kDisplayFont, kTitleFontSize, {0, 160}, {680, 80})
+      ->SetText(texts.GetTranslation(title));
   eng::Text* text = AddText(scene, panel->transform(), "labelText", "OpenSans-Regular", kBodyFontSize, {0, -20},
                             {660, 260});
   text->SetColor(eng::Color::White());
-  text->SetText(body);
+  text->SetText(texts.GetTranslation(body));
   root->SetActive(false);
+  return dialog;
+}
+
+// The terms dialog: the two pages and the acceptance, which Return presses.
+// The back key has nothing to press: the game is played only once accepted.
+Dialog* BuildTermsDialog(eng::Scene& scene, eng::Transform& parent) {
+  Dialog* dialog = BuildDialog(scene, parent, "formTermsPrivacy", "termsprivacy", "termsprivacytext");
+  auto* terms = dialog->gameObject().AddComponent<formTermsPrivacy>();
+  eng::Transform& panel = *dialog->transform().Find("Panel");
+  MenuButton(scene, panel, "btPrivacy", {-240, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "privacy",
+             [terms] { terms->Privacy(); }, "formTermsPrivacy.Privacy");
+  MenuButton(scene, panel, "btTerms", {0, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "terms",
+             [terms] { terms->Terms(); }, "formTermsPrivacy.Terms");
+  dialog->OkButton = MenuButton(scene, panel, "btAccept", {240, kTermsButtonY}, kTermsButton, "HudAtlas/button_green",
+                                "accept", [terms] { terms->Close(); }, "formTermsPrivacy.Close");
   return dialog;
 }
 
@@ -115,11 +138,8 @@ void BuildPreLoadingScene(eng::Scene& scene) {
   fillImage->SetSprite("HudAtlas/bar_fill");
   fillImage->SetType(eng::Image::Type::Sliced);
   pre->FillBar = &fillRect;
-  pre->formTermsPrivacy =
-      BuildDialog(scene, layer, "formTermsPrivacy", "Terms and Privacy",
-                  "Please read and accept our Terms of Use and Privacy Policy to play.");
-  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "Tracking",
-                                     "Allow the game to use your device's advertising identifier?");
+  pre->formTermsPrivacy = BuildTermsDialog(scene, layer);
+  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "tracking", "trackingtext");
   if (Main::main) pre->NextScene = SceneAfterPreLoading(Main::main->Config, Main::main->ShareFolder());
 }
 

@@ -222,8 +222,10 @@ TEST_P(PreLoadingTermsTest, WaitsForTheTermsDialogOnlyWhenTheStoreEditionNeedsIt
   driver.Run(5.0);
   EXPECT_EQ(pre->async, nullptr) << "nothing loads while the terms are open";
   EXPECT_EQ(Scene(), PreLoading::kSceneName);
-  Dialogs::CloseDialog(terms);
+  // Return presses the acceptance, which is stored.
+  driver.Press("Return");
   driver.Run(1.0);
+  EXPECT_EQ(driver.engine().prefs().GetInt(PreLoading::kTermsKey, 0), 1);
   EXPECT_NE(pre->async, nullptr);
   ASSERT_TRUE(RunUntilScene("splash", 5.0));
 }

@@ -1,0 +1,27 @@
+#include "ui/formTermsPrivacy.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/Prefs.h"
+#include "ui/Dialogs.h"
+#include "ui/MainMenuHooks.h"
+#include "ui/PreLoading.h"
+#include "ui/formExtras.h"
+
+namespace game {
+
+void formTermsPrivacy::Privacy() { MainMenuHooks::OpenLink(formExtras::MakerSite + formExtras::kPolicyPath); }
+
+void formTermsPrivacy::Terms() { MainMenuHooks::OpenLink(formExtras::MakerSite + formExtras::kTermsPath); }
+
+void formTermsPrivacy::Close() {
+  eng::Prefs& prefs = engine().prefs();
+  prefs.SetInt(PreLoading::kTermsKey, 1);
+  // Written now, so a game that ends early does not ask again.
+  std::string error;
+  if (!prefs.Save(&error)) eng::Log::Error("The terms acceptance was not stored: " + error);
+  Dialogs::CloseDialog(gameObject());
+}
+
+}  // namespace game
