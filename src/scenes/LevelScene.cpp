@@ -31,10 +31,12 @@
 #include "play/ScoreBonusText.h"
 #include "play/ScoreCombo.h"
 #include "scenes/LevelHud.h"
+#include "scenes/MainMenuScene.h"
 #include "core/SaveProbes.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "scenes/Services.h"
+#include "ui/LoadingScreen.h"
 
 namespace game {
 namespace {
@@ -306,6 +308,7 @@ void BuildMapStandInScene(eng::Scene& scene) {
   text->SetAlignment(eng::TextAnchor::MiddleCenter);
   const Player* player = Main::main ? Main::main->player() : nullptr;
   text->SetText(player ? "Level " + std::to_string(player->SaveData.ActiveLevel) : std::string("Map"));
+  AddKeyListener(*canvas, [] { LoadingScreen::LoadLevel(kMenuSceneName); }, {}, "LoadingScreen.LoadLevel");
 }
 
 void RegisterLevelProbes(eng::ScriptRunner& runner) {

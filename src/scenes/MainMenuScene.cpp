@@ -23,12 +23,15 @@
 #include "engine/ui/Toggle.h"
 #include "engine/util/Localization.h"
 #include "engine/ui/ToggleGroup.h"
+#include "scenes/CreditsScene.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "ui/Dialog.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
 #include "ui/MainMenu.h"
 #include "ui/MainMenu_Players.h"
+#include "ui/ReturnEscapeEvent.h"
 #include "ui/formDeletePlayer.h"
 #include "ui/formError.h"
 #include "ui/formExtras.h"
@@ -238,6 +241,17 @@ eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   return parts.root;
 }
 
+// The options dialog until the options are built: its title and a way out.
+eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
+  DialogParts parts = MakeDialog(scene, parent, "formOptions", kSmallFrame, "options");
+  Dialog* dialog = parts.dialog;
+  eng::Button* close = MenuButton(scene, *parts.frame, "btClose", {0, -110}, kSmallButton, "HudAtlas/button_grey",
+                                  "close", [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  parts.dialog->OkButton = close;
+  parts.dialog->EscapeButton = close;
+  return parts.root;
+}
+
 eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, parent, "formExtras", kExtrasFrame, "extras");
   auto* extras = parts.root->AddComponent<formExtras>();
@@ -274,11 +288,19 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
                                   "HudAtlas/button_grey", "close", [extras] { extras->CloseExtras(); },
                                   "formExtras.CloseExtras");
   parts.dialog->EscapeButton = close;
+  parts.dialog->OkButton = close;
   parts.root->SetActive(false);
   return parts.root;
 }
 
 }  // namespace
+
+void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,
+                    const std::string& call) {
+  auto* keys = screen.AddComponent<ReturnEscapeEvent>();
+  if (onEscape) keys->EscapeEvent.AddPersistentListener(std::move(onEscape), call);
+  if (onReturn) keys->ReturnEvent.AddPersistentListener(std::move(onReturn), call);
+}
 
 eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
                     const std::string& text, const char* font, float fontSize, eng::Color color) {
@@ -330,6 +352,8 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   auto* menu = menuObject->AddComponent<MainMenu>();
   menu->seams = seams;
   eng::Transform& screen = menuObject->transform();
+  // With no dialog open, the back key asks to quit and the confirm key plays.
+  AddKeyListener(*menuObject, [menu] { menu->Quit(); }, [menu] { menu->Play(); }, "MainMenu.Quit/Play");
 
   menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
   menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", kDisplayFont,
@@ -386,14 +410,16 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   BuildErrorDialog(scene, layer, *menu);
 }
 
-void BuildPlaceholderScene(eng::Scene& scene, const std::string& title) {
+void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::function<void()> leave) {
+  if (!leave) leave = [] { LoadingScreen::LoadLevel(kMenuSceneName); };
   MenuCamera(scene, kBackground);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();
   MenuText(scene, layer, "labelTitle", {0, 60}, {900, 100}, title, kDisplayFont, 64, kMenuGold);
-  MenuButton(scene, layer, "btBack", {0, -80}, kButton, "HudAtlas/button_grey", "back",
-             [] { LoadingScreen::LoadLevel(kMenuSceneName); }, "LoadingScreen.LoadLevel");
+  MenuButton(scene, layer, "btBack", {0, -80}, kButton, "HudAtlas/button_grey", "back", leave,
+             "LoadingScreen.LoadLevel");
+  AddKeyListener(*canvasObject, leave, leave, "LoadingScreen.LoadLevel");
 }
 
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
@@ -403,9 +429,18 @@ void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
     const std::string title = name;
     scenes.Register(name, [title](eng::Scene& scene) { BuildPlaceholderScene(scene, title); });
   }
+  if (!scenes.Has(kEndingSceneName)) {
+    scenes.Register(kEndingSceneName, [](eng::Scene& scene) {
+      BuildPlaceholderScene(scene, kEndingSceneName, [] {
+        LoadingScreen::NeedBackTo = kMapSceneName;
+        LoadingScreen::LoadLevel(kCreditsSceneName);
+      });
+    });
+  }
 }
 
 void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams) {
+  prefabs.Register(Main::kFormOptions, BuildOptionsDialog);
   prefabs.Register(Main::kFormQuitGame, BuildQuitDialog);
   prefabs.Register(Main::kFormExtras, [&seams](eng::Scene& scene, eng::Transform* parent) {
     return BuildExtrasDialog(scene, parent, seams);

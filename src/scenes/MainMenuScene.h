@@ -1,7 +1,7 @@
 #pragma once
-// The main menu scene "mainmenu" with its profile dialogs, the root's quit
-// and extras dialogs, the plain scenes that stand in for the intro, the map
-// and the editor until they exist, the menu's probes, and the widget helpers
+// The main menu scene "mainmenu" with its profile dialogs, the root's
+// options, quit and extras dialogs, the plain scenes that stand in for the
+// intro, the map, the editor and the ending until they exist, the menu's probes, and the widget helpers
 // the menu and the credits build with.
 
 #include <functional>
@@ -25,6 +25,7 @@ namespace game {
 struct MenuSeams;
 
 inline constexpr const char* kMenuSceneName = "mainmenu";
+inline constexpr const char* kEndingSceneName = "ending";
 inline constexpr const char* kBodyFont = "OpenSans-Regular";
 inline constexpr eng::Color kMenuGold{0.98f, 0.66f, 0.18f, 1};
 
@@ -37,14 +38,20 @@ eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::st
                         const std::string& call);
 // A full-screen camera of the given colour.
 void MenuCamera(eng::Scene& scene, eng::Color background);
+// Listens for the back (Escape) and confirm (Return) keys on a screen that
+// is not a dialog; the actions are the layout's, named `call`.
+void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,
+                    const std::string& call);
 
 void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams);
-// A plain screen titled `title` with a button back to the menu.
-void BuildPlaceholderScene(eng::Scene& scene, const std::string& title);
+// A plain screen titled `title` with a button that leaves it; the back and
+// confirm keys leave it too. By default it leaves for the menu.
+void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::function<void()> leave = {});
 
-// "mainmenu", and "intro", "map" and "editor" where nothing else is registered.
+// "mainmenu", and "intro", "map", "editor" and "ending" where nothing else is
+// registered; the ending stands in by rolling the credits, which return to the map.
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams);
-// The root's "Prefabs/formQuitGame" and "Prefabs/formExtras".
+// The root's "Prefabs/formOptions", "Prefabs/formQuitGame" and "Prefabs/formExtras".
 void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams);
 // "menu.welcome", "profiles.selected" and "profiles.saved" (the names in the save file).
 void RegisterMenuProbes(eng::ProbeRegistry& probes);

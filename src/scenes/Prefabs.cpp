@@ -4,7 +4,6 @@
 #include "scenes/DemoController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
-#include "scenes/RootScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Services.h"
 
@@ -15,7 +14,6 @@ void RegisterPrefabs(eng::PrefabRegistry& prefabs, Services& services) {
     return BuildDemoBox(scene, parent, "demoBox", {}, eng::Color::Hex(0x7a9e7e));
   });
   RegisterLevelPrefabs(prefabs);
-  RegisterRootPrefabs(prefabs);
   RegisterMenuPrefabs(prefabs, services.menu);
 }
 

@@ -3,7 +3,6 @@
 #include "core/Main.h"
 #include "core/MusicSfx.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -60,16 +59,6 @@ eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, en
   return text;
 }
 
-// A common dialog with nothing in it yet: a full-screen panel that catches
-// the pointer, faded through its group.
-eng::GameObject* BuildEmptyDialog(eng::Scene& scene, eng::Transform* parent, const char* name) {
-  eng::GameObject* dialog = scene.CreateObject(name, parent);
-  eng::RectTransform::Of(*dialog).SetStretch();
-  dialog->AddComponent<eng::Image>()->SetColor(kPanelColor);
-  dialog->AddComponent<eng::CanvasGroup>();
-  return dialog;
-}
-
 }  // namespace
 
 void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
@@ -118,18 +107,6 @@ void BuildMusicSfxScene(eng::Scene& scene) { scene.CreateObject("MusicSfx")->Add
 void RegisterRootScenes(eng::SceneManager& scenes, const RootSetup& setup) {
   scenes.Register(kRootSceneName, [&setup](eng::Scene& scene) { BuildRootScene(scene, setup); });
   scenes.Register(MusicSfx::kSceneName, BuildMusicSfxScene);
-}
-
-void RegisterRootPrefabs(eng::PrefabRegistry& prefabs) {
-  prefabs.Register(Main::kFormOptions, [](eng::Scene& scene, eng::Transform* parent) {
-    return BuildEmptyDialog(scene, parent, "formOptions");
-  });
-  prefabs.Register(Main::kFormQuitGame, [](eng::Scene& scene, eng::Transform* parent) {
-    return BuildEmptyDialog(scene, parent, "formQuitGame");
-  });
-  prefabs.Register(Main::kFormExtras, [](eng::Scene& scene, eng::Transform* parent) {
-    return BuildEmptyDialog(scene, parent, "formExtras");
-  });
 }
 
 }  // namespace game

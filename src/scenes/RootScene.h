@@ -1,11 +1,9 @@
 #pragma once
 // The first scene of the game, which creates the application root with its
 // canvas, black overlay, input blocker, build overlay and panels; the audio
-// scene "musicsfx"; and the common dialogs'
-// templates "Prefabs/formOptions", "Prefabs/formQuitGame", "Prefabs/formExtras".
+// scene "musicsfx". The common dialogs come from the menu's templates.
 
 namespace eng {
-class PrefabRegistry;
 class Scene;
 class SceneManager;
 }  // namespace eng
@@ -21,6 +19,5 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup);
 void BuildMusicSfxScene(eng::Scene& scene);
 
 void RegisterRootScenes(eng::SceneManager& scenes, const RootSetup& setup);
-void RegisterRootPrefabs(eng::PrefabRegistry& prefabs);
 
 }  // namespace game

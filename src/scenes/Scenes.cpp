@@ -18,7 +18,7 @@ void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   scenes.Register(kLevelSceneName, [&services](eng::Scene& scene) { BuildLevelScene(scene, services); });
   RegisterRootScenes(scenes, services.root);
   RegisterLoadingScene(scenes);
-  RegisterStartScenes(scenes);
+  RegisterStartScenes(scenes, services.menu);
   if (!scenes.Has(kMapSceneName)) scenes.Register(kMapSceneName, BuildMapStandInScene);
   RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);

@@ -22,6 +22,7 @@
 #include "ui/PublisherSplash.h"
 #include "ui/Splash.h"
 #include "ui/SpriteFadeInOut.h"
+#include "ui/MenuSeams.h"
 #include "ui/formTermsPrivacy.h"
 
 namespace game {
@@ -92,9 +93,10 @@ Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name,
 
 // The terms dialog: the two pages and the acceptance, which Return presses.
 // The back key has nothing to press: the game is played only once accepted.
-Dialog* BuildTermsDialog(eng::Scene& scene, eng::Transform& parent) {
-  Dialog* dialog = BuildDialog(scene, parent, "formTermsPrivacy", "termsprivacy", "termsprivacytext");
+Dialog* BuildTermsDialog(eng::Scene& scene, eng::Transform& parent, eng::Links* links) {
+  Dialog* dialog = BuildDialog(scene, parent, "formTermsPrivacy", "termsprivacy_title", "termsprivacy_text");
   auto* terms = dialog->gameObject().AddComponent<formTermsPrivacy>();
+  terms->links = links;
   eng::Transform& panel = *dialog->transform().Find("Panel");
   MenuButton(scene, panel, "btPrivacy", {-240, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "privacy",
              [terms] { terms->Privacy(); }, "formTermsPrivacy.Privacy");
@@ -118,7 +120,7 @@ std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem
   return Splash::kSceneName;
 }
 
-void BuildPreLoadingScene(eng::Scene& scene) {
+void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams) {
   eng::Transform& layer = Screen(scene, "PreLoading", kBackground);
   eng::GameObject* screen = scene.CreateObject("PreLoadingScreen", &layer);
   eng::RectTransform::Of(*screen).SetStretch();
@@ -138,8 +140,8 @@ void BuildPreLoadingScene(eng::Scene& scene) {
   fillImage->SetSprite("HudAtlas/bar_fill");
   fillImage->SetType(eng::Image::Type::Sliced);
   pre->FillBar = &fillRect;
-  pre->formTermsPrivacy = BuildTermsDialog(scene, layer);
-  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "tracking", "trackingtext");
+  pre->formTermsPrivacy = BuildTermsDialog(scene, layer, seams.links);
+  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "tracking_title", "tracking_text");
   if (Main::main) pre->NextScene = SceneAfterPreLoading(Main::main->Config, Main::main->ShareFolder());
 }
 
@@ -171,8 +173,8 @@ void BuildPublisherSplashScene(eng::Scene& scene) {
   black->SetActive(false);
 }
 
-void RegisterStartScenes(eng::SceneManager& scenes) {
-  scenes.Register(PreLoading::kSceneName, BuildPreLoadingScene);
+void RegisterStartScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
+  scenes.Register(PreLoading::kSceneName, [&seams](eng::Scene& scene) { BuildPreLoadingScene(scene, seams); });
   scenes.Register(Splash::kSceneName, BuildSplashScene);
   scenes.Register(PublisherSplash::kSceneName, BuildPublisherSplashScene);
 }

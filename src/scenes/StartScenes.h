@@ -15,15 +15,17 @@ class SceneManager;
 
 namespace game {
 
+struct MenuSeams;
+
 // Publisher editions show the publisher's pictures before the logo.
 bool ShowsPublisherSplash(Publisher publisher);
 // The screen after the preloading screen: the publisher splash when the
 // edition shows one and its first picture is shipped, else the logo splash.
 std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem::path& shareFolder);
 
-void BuildPreLoadingScene(eng::Scene& scene);
+void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams);
 void BuildSplashScene(eng::Scene& scene);
 void BuildPublisherSplashScene(eng::Scene& scene);
-void RegisterStartScenes(eng::SceneManager& scenes);
+void RegisterStartScenes(eng::SceneManager& scenes, const MenuSeams& seams);
 
 }  // namespace game

@@ -4,16 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
+#include "engine/net/Links.h"
 #include "ui/Dialogs.h"
-#include "ui/MainMenuHooks.h"
 #include "ui/PreLoading.h"
 #include "ui/formExtras.h"
 
 namespace game {
 
-void formTermsPrivacy::Privacy() { MainMenuHooks::OpenLink(formExtras::MakerSite + formExtras::kPolicyPath); }
+void formTermsPrivacy::Privacy() {
+  if (links) links->Open(formExtras::MakerSite + formExtras::kPolicyPath);
+}
 
-void formTermsPrivacy::Terms() { MainMenuHooks::OpenLink(formExtras::MakerSite + formExtras::kTermsPath); }
+void formTermsPrivacy::Terms() {
+  if (links) links->Open(formExtras::MakerSite + formExtras::kTermsPath);
+}
 
 void formTermsPrivacy::Close() {
   eng::Prefs& prefs = engine().prefs();

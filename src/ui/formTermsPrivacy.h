@@ -5,10 +5,17 @@
 
 #include "engine/core/Component.h"
 
+namespace eng {
+class Links;
+}
+
 namespace game {
 
 class formTermsPrivacy : public eng::Component {
  public:
+  // Checks web links and hands them to the system's browser.
+  eng::Links* links = nullptr;
+
   void Privacy();
   void Terms();
   // Stores the acceptance and closes the dialog; the preloading screen goes on.

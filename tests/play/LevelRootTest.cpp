@@ -88,12 +88,14 @@ class LevelDialogKeys : public LevelRoot, public ::testing::WithParamInterface<L
 
 TEST_P(LevelDialogKeys, PressTheDialogsButton) {
   const LevelKeyCase& c = GetParam();
-  Open(2);
   const std::string dialog = c.dialog;
+  FakeTasks tasks;
+  tasks.allCompleted = dialog != "formLevelFailed";
+  driver.services().play.tasks = &tasks;
+  Open(2);
   if (dialog == "formMenu") {
     ASSERT_TRUE(driver.Click("btMenu"));
   } else {
-    if (dialog == "formLevelFailed") game::LevelHooks::Get().TasksAllCompleted = [] { return false; };
     ClearTable();
   }
   ASSERT_GE(SecondsUntil([&] { return driver.Probe("dialog.top") == dialog; }), 0);
