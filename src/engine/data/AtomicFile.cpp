@@ -140,7 +140,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string* out, std::string* error, std::size_t maxBytes) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a FIFO or a device in the file's place cannot hold the open
+  // up; anything that is not a regular file is refused before it is read.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) return Fail(error, "cannot open " + Quoted(path) + ": " + SystemMessage(errno));
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return Fail(error, "cannot read " + Quoted(path) + ": " + SystemMessage(errno));

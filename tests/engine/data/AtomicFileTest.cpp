@@ -4,8 +4,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include "engine/data/TempFolder.h"
 
@@ -131,6 +136,23 @@ TEST(AtomicFileRead, RefusesWhatItShouldNotRead) {
   EXPECT_FALSE(eng::ReadFile(folder.Path(), &text, &error));
   EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   EXPECT_EQ(text, "unchanged");
+}
+
+TEST(AtomicFileRead, AFifoInThePlaceOfAFileIsRefusedWithoutWaiting) {
+  TempFolder folder;
+  const auto path = folder / "save.sav";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::string text;
+  std::string error;
+  auto reading = std::async(std::launch::async, [&] { return eng::ReadFile(path, &text, &error); });
+  if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Lets a reader stuck in open() go, so the test can end.
+    ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    reading.wait();
+    FAIL() << "reading a FIFO waited for a writer";
+  }
+  EXPECT_FALSE(reading.get());
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 }  // namespace
