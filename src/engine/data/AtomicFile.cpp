@@ -1,11 +1,13 @@
 #include "engine/data/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <system_error>
 
@@ -83,13 +85,30 @@ int SyncRetrying(int fd) {
   return result;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.parent_path().empty() ? "." : target.parent_path();
+}
+
+// The start of every temporary name of `target`; the writer's process id and a
+// counter follow: ".settings.json.tmp.4711.0".
+std::string TempPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp."; }
+
+// The process id in a temporary name that follows the prefix, or 0.
+pid_t WriterOf(std::string_view rest) {
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (ec != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '.') return 0;
+  return pid;
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // Opens a new temporary file beside `target`; never reuses or follows an existing name.
 int CreateTemp(const std::filesystem::path& target, std::filesystem::path* tempPath, int* errorCode) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::filesystem::path folder = FolderOf(target);
   for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-    std::string name(1, '.');
-    name += target.filename().string();
-    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter.fetch_add(1));
+    std::string name = TempPrefix(target);
+    name += std::to_string(::getpid()) + "." + std::to_string(tempCounter.fetch_add(1));
     *tempPath = folder / name;
     const int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     if (fd >= 0) return fd;
@@ -103,7 +122,7 @@ int CreateTemp(const std::filesystem::path& target, std::filesystem::path* tempP
 }
 
 void SyncFolder(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::filesystem::path folder = FolderOf(target);
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() < 0 || (SyncRetrying(dir.Get()) != 0 && errno != EINVAL)) {
     Log::Warning("Could not flush folder " + Quoted(folder) + ": " + SystemMessage(errno));
@@ -137,6 +156,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
   SyncFolder(path);
   return true;
+}
+
+int RemoveOrphanedTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = TempPrefix(path);
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // Another copy of the game may be writing its own right now.
+    const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
+    if (writer == 0 || writer == ::getpid() || Running(writer)) continue;
+    if (::unlink(entry.path().c_str()) == 0) {
+      ++removed;
+      Log::Info("Removed the unfinished file " + Quoted(entry.path()));
+    } else {
+      Log::Warning("Could not remove the unfinished file " + Quoted(entry.path()) + ": " + SystemMessage(errno));
+    }
+  }
+  return removed;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string* out, std::string* error, std::size_t maxBytes) {

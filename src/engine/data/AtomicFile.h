@@ -16,6 +16,11 @@ inline constexpr std::size_t kDefaultMaxReadBytes = 64 * 1024 * 1024;
 // it was, no temporary file remains, and `error` says what went wrong.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
 
+// Removes the temporary files of `path` that writers which are no longer
+// running left behind (a crash between creating and renaming one). Returns
+// how many were removed.
+int RemoveOrphanedTemporaries(const std::filesystem::path& path);
+
 // Reads a whole regular file, refusing one larger than `maxBytes`.
 bool ReadFile(const std::filesystem::path& path, std::string* out, std::string* error,
               std::size_t maxBytes = kDefaultMaxReadBytes);

@@ -22,6 +22,7 @@ std::string Quoted(const std::filesystem::path& path) {
 bool Prefs::Load(const std::filesystem::path& path) {
   path_ = path;
   values_.clear();
+  RemoveOrphanedTemporaries(path);
   std::error_code statusError;
   if (std::filesystem::status(path, statusError).type() == std::filesystem::file_type::not_found) return true;
 

@@ -16,7 +16,8 @@ class Prefs {
   // Forgets every entry and reads `path`, which later saves write to. A
   // missing file gives an empty store. A broken one is logged with its name and
   // what was wrong, the store starts empty, and the file stays as it is until
-  // the next Save. Returns false only for a broken file.
+  // the next Save. Temporary files of the settings file that a crashed
+  // writer left are removed. Returns false only for a broken file.
   bool Load(const std::filesystem::path& path);
   // Writes every entry atomically. Without `error`, a failure is logged.
   bool Save(std::string* error = nullptr) const;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstdint>
 #include <fstream>
@@ -145,6 +148,27 @@ TEST(Prefs, SaveFailuresAreReported) {
   eng::LogCapture log;
   EXPECT_FALSE(prefs.Save());
   EXPECT_TRUE(log.Contains("Could not save settings"));
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Prefs, LoadRemovesTemporaryFilesOfEndedWritersOnly) {
+  TempFolder folder;
+  const auto path = folder / "settings.json";
+  const std::string orphan = ".settings.json.tmp." + std::to_string(EndedProcess()) + ".0";
+  const std::string live = ".settings.json.tmp." + std::to_string(::getppid()) + ".3";
+  for (const std::string& name : {orphan, live, std::string(".save.sav.tmp.1.0")}) std::ofstream(folder / name) << "{";
+  eng::Prefs prefs;
+  EXPECT_TRUE(prefs.Load(path));
+  EXPECT_FALSE(std::filesystem::exists(folder / orphan));
+  EXPECT_TRUE(std::filesystem::exists(folder / live)) << "another copy may still be writing it";
+  EXPECT_TRUE(std::filesystem::exists(folder / ".save.sav.tmp.1.0"));
 }
 
 }  // namespace
