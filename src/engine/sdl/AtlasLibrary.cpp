@@ -3,16 +3,23 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/sdl/AtlasIndex.h"
 #include "engine/sdl/ImageFile.h"
 
 namespace eng::sdl {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+
+namespace {
+
+// The largest shipped index is a few hundred kilobytes.
+constexpr std::size_t kMaxIndexBytes = 16 * 1024 * 1024;
+
+}  // namespace
 
 AtlasLibrary::~AtlasLibrary() { DropTextures(); }
 
@@ -30,7 +37,7 @@ void AtlasLibrary::SetRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
 }
 
-int AtlasLibrary::AtlasIndex(const std::string& name) {
+int AtlasLibrary::AtlasNumber(const std::string& name) {
   auto it = std::find(atlases_.begin(), atlases_.end(), name);
   if (it != atlases_.end()) return static_cast<int>(it - atlases_.begin());
   atlases_.push_back(name);
@@ -64,66 +71,36 @@ int AtlasLibrary::LoadFolder(const fs::path& folder) {
 
 bool AtlasLibrary::LoadIndex(const fs::path& file, int scale) {
   if (scale < 1 || scale > kScales) return false;
-  std::ifstream in(file);
-  const json index = json::parse(in, nullptr, false);
-  auto fail = [&](const std::string& why) {
-    Log::Error("Atlas index " + file.string() + ": " + why);
+  std::string text;
+  std::string error;
+  std::optional<AtlasIndex> index;
+  if (ReadFile(file, &text, &error, kMaxIndexBytes)) index = AtlasIndex::Parse(text, &error);
+  if (!index) {
+    Log::Error("Atlas index " + file.string() + ": " + error);
     return false;
-  };
-  if (index.is_discarded() || !index.is_object()) return fail("not JSON");
-  if (index.value("format", "") != "marigold-atlas") return fail("not an atlas index");
-  if (!index.contains("atlas") || !index["atlas"].is_string()) return fail("no atlas name");
-  if (!index.contains("pages") || !index["pages"].is_array()) return fail("no pages");
-  if (!index.contains("sprites") || !index["sprites"].is_object()) return fail("no sprites");
-  const std::string atlas = index["atlas"];
-  const fs::path dir = file.parent_path();
+  }
+  for (const std::string& problem : index->problems) Log::Error("Atlas index " + file.string() + ": " + problem);
 
   std::vector<Page>& pages = pages_[scale - 1];
   const int firstPage = static_cast<int>(pages.size());
-  for (const json& p : index["pages"]) {
-    if (!p.is_object() || !p.value("file", json()).is_string()) return fail("a page without a file");
-    const std::string name = p["file"];
-    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return fail("page file " + name + " outside the folder");
-    pages.push_back({dir / name, p.value("width", 0), p.value("height", 0), nullptr, false, {}});
-  }
-  const int pageCount = static_cast<int>(pages.size()) - firstPage;
-  const int atlasIndex = AtlasIndex(atlas);
-  for (const auto& [name, s] : index["sprites"].items()) {
-    const bool ok = s.is_object() && s.value("page", json()).is_number_integer() && s.value("x", json()).is_number() &&
-                    s.value("y", json()).is_number() && s.value("w", json()).is_number() && s.value("h", json()).is_number();
-    if (!ok) {
-      Log::Error("Atlas index " + file.string() + ": sprite '" + name + "' is malformed");
-      continue;
-    }
-    const int page = s["page"];
-    if (page < 0 || page >= pageCount) {
-      Log::Error("Atlas index " + file.string() + ": sprite '" + name + "' names a missing page");
-      continue;
-    }
-    Region region{firstPage + page, s["x"], s["y"], s["w"], s["h"]};
-    const std::string qualified = atlas + "/" + name;
+  const fs::path dir = file.parent_path();
+  for (const AtlasIndex::PageEntry& p : index->pages)
+    pages.push_back({dir / p.file, p.width, p.height, nullptr, false, {}});
+  const int atlasNumber = AtlasNumber(index->atlas);
+  for (AtlasIndex::SpriteEntry& s : index->sprites) {
+    const Region region{firstPage + s.page, s.x, s.y, s.width, s.height};
+    const std::string qualified = index->atlas + "/" + s.name;
     auto found = byName_.find(qualified);
     if (found == byName_.end()) {
       if (scale != 1) continue;  // double-density pages only add to sprites known at 1x
       Sprite sprite;
-      sprite.name = name;
-      sprite.atlas = atlasIndex;
-      SpriteMetrics& m = sprite.metrics;
-      m.size = {static_cast<float>(region.width), static_cast<float>(region.height)};
-      if (const json& size = s.value("size", json()); size.is_array() && size.size() == 2 && size[0].is_number())
-        m.size = {size[0].get<float>(), size[1].get<float>()};
-      if (const json& pivot = s.value("pivot", json()); pivot.is_array() && pivot.size() == 2 && pivot[0].is_number())
-        m.pivot = {pivot[0].get<float>(), pivot[1].get<float>()};
-      if (const json& b = s.value("border", json()); b.is_array() && b.size() == 4 && b[0].is_number()) {
-        m.borderLeft = b[0];
-        m.borderTop = b[1];
-        m.borderRight = b[2];
-        m.borderBottom = b[3];
-      }
+      sprite.name = s.name;
+      sprite.atlas = atlasNumber;
+      sprite.metrics = s.metrics;
       sprite.regions[0] = region;
       sprites_.push_back(std::move(sprite));
       byName_.emplace(qualified, sprites_.size() - 1);
-      byName_.emplace(name, sprites_.size() - 1);  // kept only if no earlier atlas has the name
+      byName_.emplace(s.name, sprites_.size() - 1);  // kept only if no earlier atlas has the name
     } else {
       sprites_[found->second].regions[scale - 1] = region;
     }
@@ -144,11 +121,11 @@ bool AtlasLibrary::Find(std::string_view name, SpriteMetrics& out) const {
 }
 
 std::string AtlasLibrary::AddPictureFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error = in ? std::string() : std::string("cannot be read");
+  std::string bytes;
+  std::string error;
   const std::string name = file.filename().string();
-  if (error.empty() && AddPicture(name, bytes, error)) return std::string(kPictures) + "/" + name;
+  if (ReadFile(file, &bytes, &error, kMaxImageFileBytes) && AddPicture(name, bytes, error))
+    return std::string(kPictures) + "/" + name;
   Log::Error("Picture " + file.string() + ": " + error);
   return {};
 }
@@ -175,7 +152,7 @@ bool AtlasLibrary::AddPicture(const std::string& name, std::string_view bytes, s
   pages.push_back(std::move(page));
   Sprite sprite;
   sprite.name = name;
-  sprite.atlas = AtlasIndex(kPictures);
+  sprite.atlas = AtlasNumber(kPictures);
   sprite.metrics.size = {static_cast<float>(decoded->w), static_cast<float>(decoded->h)};
   sprite.regions[0] = {static_cast<int>(pages.size() - 1), 0, 0, decoded->w, decoded->h};
   sprites_.push_back(std::move(sprite));

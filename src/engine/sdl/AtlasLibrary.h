@@ -84,7 +84,7 @@ class AtlasLibrary final : public SpriteCatalog {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  int AtlasIndex(const std::string& name);
+  int AtlasNumber(const std::string& name);
   void DropTextures();
 
   SDL_Renderer* renderer_ = nullptr;

@@ -81,6 +81,49 @@ TEST(AtlasLibrary, BadIndexesAreLoggedWithTheirFileAndSkipped) {
   EXPECT_NE(atlases.Lookup("check"), nullptr);
 }
 
+struct IndexCase {
+  std::string index;   // the text of Bad.json
+  std::string logged;  // part of the logged error; "" for none
+  bool kept;           // whether the sprite "s" is there
+};
+
+// An index of one page and one sprite "s", with `page` and `sprite` spliced in.
+std::string OneSpriteIndex(const std::string& page, const std::string& sprite) {
+  return R"({"format":"marigold-atlas","atlas":"Bad","pages":[{"file":"Bad_0.png")" + page +
+         R"(}],"sprites":{"s":{"page":0,"x":0,"y":0,"w":8,"h":8)" + sprite + "}}}";
+}
+
+TEST(AtlasLibrary, MalformedValuesEndInALoggedErrorNotAnException) {
+  const IndexCase cases[] = {
+      {R"({"format":7,"atlas":"Bad","pages":[],"sprites":{}})", "not an atlas index", false},
+      {R"({"format":"marigold-atlas","atlas":["Bad"],"pages":[],"sprites":{}})", "no atlas name", false},
+      {OneSpriteIndex(R"(,"width":"32")", ""), "page Bad_0.png has a width that is not a whole number", false},
+      {OneSpriteIndex(R"(,"height":1e9)", ""), "page Bad_0.png has a height that is not a whole number", false},
+      {OneSpriteIndex("", R"(,"size":8)"), "sprite 's' is malformed: its size", false},
+      {OneSpriteIndex("", R"(,"size":[8,"8"])"), "sprite 's' is malformed: its size", false},
+      {OneSpriteIndex("", R"(,"pivot":[0.5,null])"), "sprite 's' is malformed: its pivot", false},
+      {OneSpriteIndex("", R"(,"border":[1,2,"3",4])"), "sprite 's' is malformed: its border", false},
+      {OneSpriteIndex("", R"(,"border":[1,2,3])"), "sprite 's' is malformed: its border", false},
+      {OneSpriteIndex("", R"(,"x":3000000000)"), "sprite 's' is malformed: its rectangle", false},
+      {OneSpriteIndex("", R"(,"w":1e30)"), "sprite 's' is malformed: its rectangle", false},
+      {OneSpriteIndex("", R"(,"x":-4)"), "sprite 's' is malformed: its rectangle", false},
+      {OneSpriteIndex("", R"(,"x":0.5)"), "sprite 's' is malformed: its rectangle", false},
+      {OneSpriteIndex(R"(,"width":32,"height":32)", R"(,"x":30)"), "sprite 's' is malformed: its rectangle", false},
+      {OneSpriteIndex(R"(,"width":32,"height":32)", R"(,"x":24,"size":[16,16],"pivot":[0,1],"border":[1,1,1,1])"),
+       "", true},
+  };
+  for (const auto& [index, logged, kept] : cases) {
+    SCOPED_TRACE(index);
+    sdltest::TempFolder dir;
+    sdltest::WriteText(dir.path() / "Bad.json", index);
+    LogCapture log;
+    AtlasLibrary atlases;
+    atlases.LoadFolder(dir.path());
+    EXPECT_EQ(atlases.Lookup("Bad/s") != nullptr, kept);
+    if (!logged.empty()) EXPECT_TRUE(log.Contains("Bad.json: " + logged));
+  }
+}
+
 // A PNG of the given size, in memory.
 std::string PngBytes(const sdltest::TempFolder& dir, int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
