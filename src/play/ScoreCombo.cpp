@@ -27,8 +27,10 @@ constexpr float kSecondShare = 0.32f;
 constexpr float kThirdShare = 0.32f;
 
 // A segment's share of the way from `from` to `to`; a segment of no length counts as passed.
+// In double, so thresholds at the ends of the int range cannot overflow.
 float Segment(float score, int from, int to) {
-  return to > from ? (score - static_cast<float>(from)) / static_cast<float>(to - from) : 1.0f;
+  const double length = static_cast<double>(to) - from;
+  return to > from ? static_cast<float>((score - static_cast<double>(from)) / length) : 1.0f;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ float ScoreCombo::ScoreBarWidth(float score, int s1, int s2, int s3) {
     fraction = kFirstShare + Segment(score, s1, s2) * kSecondShare;
   else
     fraction = kFirstShare + kSecondShare + Segment(score, s2, s3) * kThirdShare;
-  return std::min(fraction * kScoreBarWidth, kScoreBarWidth);
+  return std::clamp(fraction * kScoreBarWidth, 0.0f, kScoreBarWidth);
 }
 
 void ScoreCombo::Awake() { instance = this; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ TEST_F(Scoring, TheScoreBarFillsInThreeSegments) {
                         {3000, 147.2f}, {3250, 160}, {9000, 160}};
   for (const Case& c : cases)
     EXPECT_NEAR(game::ScoreCombo::ScoreBarWidth(c.score, 1000, 2000, 3000), c.width, 1e-3) << c.score;
+  // Thresholds from a damaged configuration at the ends of the int range.
+  constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  EXPECT_NEAR(game::ScoreCombo::ScoreBarWidth(0, kLow, 0, kHigh), 96, 1e-3);
+  EXPECT_NEAR(game::ScoreCombo::ScoreBarWidth(100, kLow, kLow, kHigh), 121.6f, 1e-3);
 
   WriteThresholds(973, 1000, 2000, 3000);
   WriteRound(973, "", Row({5, 9}));
