@@ -2,6 +2,7 @@
 // The global part of the save record: the settings, the profiles and the
 // achievement counters, with the options dialog's shadow copy of settings.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@
 namespace game {
 
 struct BaseSaveData {
+  // The profile list has five slots.
+  static constexpr std::size_t kMaxPlayers = 5;
+
   bool CustomCursor = true;
   bool FullScreen = true;
   bool ShowHelp = true;

@@ -57,6 +57,7 @@ void Player::NextLevel(int cardsLeft, float secondsPlayed, int starsEarned) {
   done.Time = secondsPlayed;
   if (done.Stars < starsEarned) done.Stars = starsEarned;
 
+  if (SaveData.ActiveLevel >= PlayerSaveData::kMaxLevel) return;  // the last level has no next one
   SaveData.SetActiveLevel(SaveData.ActiveLevel + 1);
   if (SaveData.UnlockedLevel < SaveData.ActiveLevel) {
     SaveData.UnlockedLevel = SaveData.ActiveLevel;

@@ -25,8 +25,8 @@ struct Player {
   LevelProgress& ActiveLevelProgress() { return SaveData.Level(SaveData.ActiveLevel); }
 
   // Records the completed active level (best stars kept, cards left and time
-  // overwritten) and moves to the next level, unlocking it when it is new.
-  // Saves nothing.
+  // overwritten) and moves to the next level, unlocking it when it is new;
+  // the last level stays active. Saves nothing.
   void NextLevel(int cardsLeft, float secondsPlayed, int starsEarned);
 };
 

@@ -23,13 +23,26 @@ const LevelProgress* PlayerSaveData::FindLevel(int level) const {
 }
 
 void PlayerSaveData::SetActiveLevel(int level) {
-  ActiveLevel = level;
+  ActiveLevel = std::clamp(level, 1, kMaxLevel);
   GlobalEventListeners::LevelChangedEvent.Raise();
 }
 
 void PlayerSaveData::SetGold(int gold) {
-  Gold = gold;
+  Gold = std::clamp(gold, 0, kMaxGold);
   GlobalEventListeners::GoldChangedEvent.Raise();
+}
+
+void PlayerSaveData::AddGold(int amount) {
+  // Both within the int range, so the wide sum cannot overflow.
+  const int64_t sum = int64_t{Gold} + amount;
+  SetGold(static_cast<int>(std::clamp<int64_t>(sum, 0, kMaxGold)));
+}
+
+void PlayerSaveData::ClampToLimits() {
+  Gold = std::clamp(Gold, 0, kMaxGold);
+  ActiveLevel = std::clamp(ActiveLevel, 1, kMaxLevel);
+  UnlockedLevel = std::clamp(UnlockedLevel, 1, kMaxLevel);
+  ActiveLevelFileName = std::clamp(ActiveLevelFileName, 0, kMaxLevel);
 }
 
 int PlayerSaveData::TotalStars() const {

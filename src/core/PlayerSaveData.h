@@ -17,6 +17,11 @@
 namespace game {
 
 struct PlayerSaveData {
+  // Level files are named with three digits, so no level number goes past this.
+  static constexpr int32_t kMaxLevel = 999;
+  // The most gold a profile holds; the counter shows nine digits.
+  static constexpr int32_t kMaxGold = 999'999'999;
+
   int32_t ActiveChapter = 1;
   int32_t ActiveLevel = 1;
   int32_t ActiveLevelFileName = 0;
@@ -47,10 +52,15 @@ struct PlayerSaveData {
   LevelProgress& Level(int level);
   // The entry of `level` without creating one; nullptr when there is none.
   const LevelProgress* FindLevel(int level) const;
-  // Sets ActiveLevel and raises LevelChangedEvent.
+  // Sets ActiveLevel, kept within 1 and kMaxLevel, and raises LevelChangedEvent.
   void SetActiveLevel(int level);
-  // Sets Gold and raises GoldChangedEvent.
+  // Sets Gold, kept within 0 and kMaxGold, and raises GoldChangedEvent.
   void SetGold(int gold);
+  // Adds `amount` (which may be negative) to Gold, stopping at 0 and kMaxGold.
+  void AddGold(int amount);
+  // Brings values read from a file within their limits: gold within 0 and
+  // kMaxGold, level numbers within kMaxLevel.
+  void ClampToLimits();
   // Stars of the completed levels.
   int TotalStars() const;
   // Ingredient entries ("ingred" in the name) found in full.

@@ -17,10 +17,23 @@ bool Refuse(std::string* error, std::string text) {
 }  // namespace
 
 std::optional<std::string> SaveCodec::Encode(const SaveData& data, std::string* error) {
-  return eng::ToJson(data, error);
+  eng::Json document;
+  if (!eng::ToJsonValue(data, document, error) || !CheckLimits(document, error)) return std::nullopt;
+  std::string text = eng::DumpJson(document);
+  if (text.size() > kMaxFileBytes) {
+    Refuse(error, "the save of " + std::to_string(text.size()) + " bytes is over the limit of " +
+                      std::to_string(kMaxFileBytes));
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool SaveCodec::CheckLimits(const eng::Json& document, std::string* error) {
+  if (const auto players = document.find("playerList");
+      players != document.end() && players->is_array() && players->size() > SaveData::kMaxPlayers) {
+    return Refuse(error, std::to_string(players->size()) + " profiles are over the limit of " +
+                             std::to_string(SaveData::kMaxPlayers));
+  }
   // Iterative, so a deep document cannot exhaust the stack (depth is also capped by the parser).
   std::vector<const eng::Json*> pending{&document};
   while (!pending.empty()) {
@@ -55,7 +68,9 @@ bool SaveCodec::DecodeOver(std::string_view text, SaveData& target, std::string*
   eng::Json document;
   if (!eng::ParseJson(text, document, error)) return false;
   if (!CheckLimits(document, error)) return false;
-  return eng::FromJsonValue(document, target, error);
+  if (!eng::FromJsonValue(document, target, error)) return false;
+  for (Player& player : target.playerList) player.SaveData.ClampToLimits();
+  return true;
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-// The save file is far smaller; anything larger is not a save.
-constexpr std::size_t kMaxSaveBytes = 8 * 1024 * 1024;
 // How much of an unreadable file's text goes into the log line.
 constexpr std::size_t kMaxLoggedText = 4096;
 
@@ -77,7 +75,7 @@ void SaveStore::Close() { lock_.Release(); }
 bool SaveStore::TryRead(const std::filesystem::path& path, bool logFailure) {
   std::string text;
   std::string error;
-  if (eng::ReadFile(path, &text, &error, kMaxSaveBytes) && SaveCodec::DecodeOver(text, data_, &error)) return true;
+  if (eng::ReadFile(path, &text, &error, SaveCodec::kMaxFileBytes) && SaveCodec::DecodeOver(text, data_, &error)) return true;
   if (logFailure) {
     eng::Log::Error("Error Loading Game - " + error + " - Load Data = " + LoggedText(text));
   } else {

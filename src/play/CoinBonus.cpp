@@ -61,7 +61,7 @@ void CoinBonus::Arrive() {
   const int value = Value;
   Value = 0;
   if (Main::main)
-    if (Player* player = Main::main->player()) player->SaveData.SetGold(player->SaveData.Gold + value);
+    if (Player* player = Main::main->player()) player->SaveData.AddGold(value);
   engine().audio().Play("sfx-coins");
   if (eng::SpawnPool* pool = engine().pools().Get(CardBoard::kPool)) pool->Despawn(&gameObject());
 }

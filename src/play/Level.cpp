@@ -577,7 +577,7 @@ void Level::Menu() {
 void Level::Editor() { engine().scenes().LoadScene("editor"); }
 
 void Level::MoreGold() {
-  if (Player* player = ActivePlayer()) player->SaveData.SetGold(player->SaveData.Gold + kMoreGold);
+  if (Player* player = ActivePlayer()) player->SaveData.AddGold(kMoreGold);
 }
 
 void Level::CheckSkipLevel() {

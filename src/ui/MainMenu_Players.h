@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "core/BaseSaveData.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -21,7 +22,7 @@ class Dialog;
 
 class MainMenu_Players : public eng::Component {
  public:
-  static constexpr int kMaxPlayers = 5;
+  static constexpr int kMaxPlayers = static_cast<int>(BaseSaveData::kMaxPlayers);
   static constexpr const char* kNameChild = "PlayerName";
 
   static MainMenu_Players* instance;

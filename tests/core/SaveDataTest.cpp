@@ -115,7 +115,7 @@ TEST_F(SaveDataTest, WhatIsWrittenReadsBackTheSame) {
   data.GameLanguage = "Portuguese";
   data.playerList.emplace_back("Zoë", 42);
   PlayerSaveData& p = data.playerList[0].SaveData;
-  p.Gold = -7;
+  p.Gold = 7;
   p.LastDatePlayed = 638000000000000123LL;
   p.LevelItemsFound = {"Level17_object_05"};
   p.PowerUps.push_back(CardSave{CardType::Joker, Naipe::Heart, 5, true, {1, 2, 3}, {0, 0, 90}, "ice", true});
@@ -194,6 +194,7 @@ TEST_F(SaveDataTest, ValuesThatCannotBeRightRefuseTheWholeFile) {
       {"string over 4 KiB", profile("\"Name\":\"" + longText + "\"")},
       {"key over 4 KiB", profile("\"" + longText + "\":1")},
       {"list over 10000 entries", profile("\"LevelItemsFound\":" + longList)},
+      {"six profiles", R"({"CardDeck":2,"playerList":[{},{},{},{},{},{}]})"},
       {"not an object", "[1,2]"},
       {"truncated", R"({"CardDeck":2,"playerList":[{"SaveData":{"Na)"},
   };
@@ -216,13 +217,96 @@ TEST_F(SaveDataTest, ValuesAtTheLimitsAreAccepted) {
   list += "]";
   SaveData data;
   std::string error;
-  ASSERT_TRUE(SaveCodec::DecodeOver(R"({"CardDeck":2147483647,"playerList":[{"SaveData":{"Gold":-2147483648,"Name":")" +
+  ASSERT_TRUE(SaveCodec::DecodeOver(R"({"CardDeck":2147483647,"playerList":[{},{},{},{},{"SaveData":{"ActiveChapter":-2147483648,"Name":")" +
                                         text + R"(","LevelItemsFound":)" + list + "}}]}",
                                     data, &error))
       << error;
   EXPECT_EQ(data.CardDeck, 2147483647);
-  EXPECT_EQ(data.playerList[0].SaveData.Gold, -2147483648);
-  EXPECT_EQ(data.playerList[0].SaveData.LevelItemsFound.size(), SaveCodec::kMaxListEntries);
+  EXPECT_EQ(data.playerList[4].SaveData.ActiveChapter, -2147483648);
+  EXPECT_EQ(data.playerList[4].SaveData.LevelItemsFound.size(), SaveCodec::kMaxListEntries);
+}
+
+TEST_F(SaveDataTest, GoldAndLevelNumbersAreBroughtWithinTheirLimitsAtLoad) {
+  const struct {
+    const char* fields;
+    int PlayerSaveData::*field;
+    int expected;
+  } cases[] = {
+      {R"("Gold":2147483647)", &PlayerSaveData::Gold, PlayerSaveData::kMaxGold},
+      {R"("Gold":-40)", &PlayerSaveData::Gold, 0},
+      {R"("Gold":1234)", &PlayerSaveData::Gold, 1234},
+      {R"("ActiveLevel":2147483647)", &PlayerSaveData::ActiveLevel, PlayerSaveData::kMaxLevel},
+      {R"("ActiveLevel":-2147483648)", &PlayerSaveData::ActiveLevel, 1},
+      {R"("UnlockedLevel":0)", &PlayerSaveData::UnlockedLevel, 1},
+      {R"("UnlockedLevel":12)", &PlayerSaveData::UnlockedLevel, 12},
+      {R"("ActiveLevelFileName":100000)", &PlayerSaveData::ActiveLevelFileName, PlayerSaveData::kMaxLevel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    SaveData data;
+    std::string error;
+    ASSERT_TRUE(SaveCodec::DecodeOver(std::string(R"({"playerList":[{"SaveData":{)") + c.fields + "}}]}", data, &error))
+        << error;
+    EXPECT_EQ(data.playerList[0].SaveData.*c.field, c.expected);
+  }
+}
+
+TEST_F(SaveDataTest, GoldAndTheActiveLevelStopAtTheirLimits) {
+  Player player("Ana", 1);
+  PlayerSaveData& p = player.SaveData;
+  p.SetGold(PlayerSaveData::kMaxGold - 10);
+  p.AddGold(50);  // a star's coins
+  EXPECT_EQ(p.Gold, PlayerSaveData::kMaxGold);
+  p.AddGold(2147483647);
+  EXPECT_EQ(p.Gold, PlayerSaveData::kMaxGold);
+  p.AddGold(-2147483647 - 1);
+  EXPECT_EQ(p.Gold, 0);
+
+  p.SetActiveLevel(PlayerSaveData::kMaxLevel);
+  player.NextLevel(0, 1.0f, 3);
+  EXPECT_EQ(p.ActiveLevel, PlayerSaveData::kMaxLevel);
+  EXPECT_TRUE(p.FindLevel(PlayerSaveData::kMaxLevel)->Completed);
+  p.SetActiveLevel(2147483647);
+  EXPECT_EQ(p.ActiveLevel, PlayerSaveData::kMaxLevel);
+}
+
+TEST_F(SaveDataTest, TheWriterRefusesWhatTheReaderWouldRefuse) {
+  const auto tooLongName = [](SaveData& data) {
+    data.playerList.emplace_back(std::string(SaveCodec::kMaxStringBytes + 1, 'n'), 1);
+  };
+  const auto sixProfiles = [](SaveData& data) {
+    for (int i = 0; i < 6; ++i) data.playerList.emplace_back("P" + std::to_string(i), 1);
+  };
+  const auto longList = [](SaveData& data) {
+    data.playerList.emplace_back("Ana", 1);
+    data.playerList[0].SaveData.LevelItemsFound.assign(SaveCodec::kMaxListEntries + 1, "x");
+  };
+  const auto overFileSize = [](SaveData& data) {
+    // Within the string and list limits, yet over the file size.
+    for (int i = 0; i < 5; ++i) {
+      data.playerList.emplace_back("P" + std::to_string(i), 1);
+      data.playerList.back().SaveData.LevelItemsFound.assign(SaveCodec::kMaxListEntries,
+                                                             std::string(SaveCodec::kMaxStringBytes / 2, 'x'));
+    }
+  };
+  const struct {
+    const char* what;
+    void (*fill)(SaveData&);
+    const char* reason;
+  } cases[] = {
+      {"a name over 4 KiB", +tooLongName, "over the limit of 4096"},
+      {"six profiles", +sixProfiles, "6 profiles are over the limit of 5"},
+      {"a list over 10000 entries", +longList, "over the limit of 10000"},
+      {"a file over 8 MiB", +overFileSize, "bytes is over the limit of 8388608"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData data;
+    c.fill(data);
+    std::string error;
+    EXPECT_FALSE(SaveCodec::Encode(data, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
 }
 
 TEST_F(SaveDataTest, ActivePlayerIsNoneOutsideTheList) {
@@ -386,11 +470,11 @@ TEST_F(SaveDataTest, SettersRaiseTheirNotificationAfterTheChange) {
     ++removedCalls;
     GlobalEventListeners::LevelChangedEvent.Remove(self);
   });
-  p.SetGold(-40);
+  p.SetGold(40);
   p.SetGold(10);
   p.SetActiveLevel(3);
   p.SetActiveLevel(4);
-  EXPECT_EQ(seen, (std::vector<int>{-40, 10}));
+  EXPECT_EQ(seen, (std::vector<int>{40, 10}));
   EXPECT_EQ(p.ActiveLevel, 4);
   EXPECT_EQ(removedCalls, 1);
 }

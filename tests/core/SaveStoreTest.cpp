@@ -144,6 +144,24 @@ TEST_F(SaveStoreTest, SaveWritesNoneForAnIndexPastTheEnd) {
   EXPECT_EQ(OnDisk().ActivePlayerIndex, -1);
 }
 
+TEST_F(SaveStoreTest, ARecordTheLoaderWouldRefuseIsNotWrittenAndTheOldSaveStays) {
+  SaveData data;
+  AddProfile(data, "Ana", 3);
+  SaveStore store(data, Options());
+  ASSERT_EQ(store.Open(), SaveStore::OpenResult::Ready);
+  now += 2;
+  ASSERT_TRUE(store.Save());
+  const std::string before = ReadText(dir.path() / "save.sav");
+
+  for (int i = 0; i < 5; ++i) AddProfile(data, "P" + std::to_string(i), 0);
+  now += 2;
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("Error Saving Game : 6 profiles are over the limit of 5"));
+  EXPECT_EQ(ReadText(dir.path() / "save.sav"), before);
+  store.Close();
+  EXPECT_EQ(Gold(LoadFresh()), 3);
+}
+
 TEST_F(SaveStoreTest, LoadReadsOverTheRecordAndSaveMirrorsTheSettings) {
   {
     SaveData data;
