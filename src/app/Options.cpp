@@ -143,7 +143,7 @@ std::string Usage() {
          "  --edition NAME     start as the named edition of the game\n"
          "  --cheats           enable the developer cheats\n"
          "  --scene NAME       start in the named scene instead of the first one\n"
-         "  --level N          start level N (1 or more) directly\n"
+         "  --level N          start shipped level N directly\n"
          "  --script FILE      play the scenario script FILE, print the results and exit\n"
          "                     with 0 when every expectation held\n"
          "  --screenshot FILE  save a picture of the screen to FILE (after the script, or\n"

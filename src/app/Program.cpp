@@ -16,6 +16,7 @@
 #include "engine/util/Random.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptHooks.h"
+#include "table/CardBoard.h"
 
 namespace app {
 namespace {
@@ -57,6 +58,14 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
   }
   if (options.seed) eng::Random::Seed(*options.seed);
   if (!KnownEdition(options)) return 2;
+  if (options.level) {
+    const int shipped = game::CardBoard::ShippedLevelCount(paths.ShareFolder());
+    if (*options.level > shipped) {
+      std::cerr << "marigold: there is no level " << *options.level << "; the levels are 1 to " << shipped << " (in "
+                << (paths.ShareFolder() / "Levels").string() << ")\n";
+      return 2;
+    }
+  }
 
   // The services outlive the engine's objects, which reach them.
   std::unique_ptr<game::Services> services;

@@ -120,6 +120,9 @@ class CardBoard : public eng::Component {
   static eng::Vec3 DeckCardPosition(int _position);
 
   static std::string LevelName(int _level);
+  // How many levels the shipped data folder `share` has: levels 1, 2, ... up
+  // to the first whose first round is missing.
+  static int ShippedLevelCount(const std::filesystem::path& share);
   void PreLoadLevel(int _level);
   // Writes the configuration and the current round to the editor copies; false when a write failed.
   bool Save();

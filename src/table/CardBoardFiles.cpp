@@ -63,6 +63,12 @@ std::string CardBoard::LevelName(int _level) {
   return std::to_string(_level);
 }
 
+int CardBoard::ShippedLevelCount(const std::filesystem::path& share) {
+  int count = 0;
+  while (IsFile(share / "Levels" / LevelName(count + 1))) ++count;
+  return count;
+}
+
 void CardBoard::PreLoadLevel(int _level) {
   if (_level <= 0) _level = 1;
   const bool editor = TestingFromEditor;
