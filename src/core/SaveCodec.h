@@ -21,8 +21,8 @@ class SaveCodec {
  public:
   static constexpr std::size_t kMaxStringBytes = 4 * 1024;
   static constexpr std::size_t kMaxListEntries = 10'000;
-  // The save file is far smaller; anything larger is not a save.
-  static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
+  // The save file is far smaller; anything larger is not a save (nor JSON the parser takes).
+  static constexpr std::size_t kMaxFileBytes = eng::kMaxJsonBytes;
 
   // The file's text; nothing (with the reason) when a value cannot be written
   // or the text would be refused by DecodeOver.

@@ -283,11 +283,9 @@ TEST_F(SaveDataTest, TheWriterRefusesWhatTheReaderWouldRefuse) {
   };
   const auto overFileSize = [](SaveData& data) {
     // Within the string and list limits, yet over the file size.
-    for (int i = 0; i < 5; ++i) {
-      data.playerList.emplace_back("P" + std::to_string(i), 1);
-      data.playerList.back().SaveData.LevelItemsFound.assign(SaveCodec::kMaxListEntries,
-                                                             std::string(SaveCodec::kMaxStringBytes / 2, 'x'));
-    }
+    data.playerList.emplace_back("Ana", 1);
+    const std::size_t entries = SaveCodec::kMaxFileBytes / SaveCodec::kMaxStringBytes + 1;
+    data.playerList[0].SaveData.LevelItemsFound.assign(entries, std::string(SaveCodec::kMaxStringBytes, 'x'));
   };
   const struct {
     const char* what;
@@ -297,7 +295,7 @@ TEST_F(SaveDataTest, TheWriterRefusesWhatTheReaderWouldRefuse) {
       {"a name over 4 KiB", +tooLongName, "over the limit of 4096"},
       {"six profiles", +sixProfiles, "6 profiles are over the limit of 5"},
       {"a list over 10000 entries", +longList, "over the limit of 10000"},
-      {"a file over 8 MiB", +overFileSize, "bytes is over the limit of 8388608"},
+      {"a file over 4 MiB", +overFileSize, "bytes is over the limit of 4194304"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
