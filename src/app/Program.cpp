@@ -51,6 +51,9 @@ bool KnownEdition(const Options& options) {
 }  // namespace
 
 int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
+  // Past a file size limit a write then fails with EFBIG, which the save
+  // reports, instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const eng::Paths paths = eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), options.dataDir, options.shareDir);
   if (std::string error; !paths.EnsureExists(&error)) {
     std::cerr << "marigold: " << error << '\n';

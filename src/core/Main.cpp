@@ -72,7 +72,13 @@ void Main::ApplyLoadedSettings() {
 }
 
 void Main::Save() {
-  if (store_) store_->Save();
+  if (!store_ || store_->Save() || !store_->TakeWriteFailure()) return;
+  // The game goes on; the last save that was written stays as it was.
+  const std::string text = engine().localization().GetTranslation("savefailed");
+  if (ShowError)
+    ShowError(text);
+  else
+    eng::Log::Warning(text);
 }
 
 void Main::StartAchievements() {
@@ -94,6 +100,7 @@ void Main::CreateCommonDialogs() {
   formOptions = CreateDialog(kFormOptions, "Starting Form Options...");
   formQuitGame = CreateDialog(kFormQuitGame, "Starting Form Quit Game...");
   formExtras = CreateDialog(kFormExtras, "Starting Form Extras");
+  formError = CreateDialog(kFormError, "Starting Form Error");
 }
 
 void Main::Update() {

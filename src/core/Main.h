@@ -25,6 +25,7 @@ class Main : public MainBase {
   static constexpr const char* kFormOptions = "Prefabs/formOptions";
   static constexpr const char* kFormQuitGame = "Prefabs/formQuitGame";
   static constexpr const char* kFormExtras = "Prefabs/formExtras";
+  static constexpr const char* kFormError = "Prefabs/formError";
   static constexpr float kAchievementInterval = 2.0f;
 
   static Main* main;
@@ -34,6 +35,8 @@ class Main : public MainBase {
   eng::Ref<eng::GameObject> formOptions;
   eng::Ref<eng::GameObject> formQuitGame;
   eng::Ref<eng::GameObject> formExtras;
+  // The message dialog over every scene, for what any screen must tell the player.
+  eng::Ref<eng::GameObject> formError;
   eng::Ref<eng::GameObject> formAchievements;
   eng::Ref<eng::GameObject> formAchievementUnlocked;
   eng::Ref<eng::GameObject> Loading;
@@ -50,6 +53,8 @@ class Main : public MainBase {
   std::function<void()> BackKeyHandler;
   std::function<void()> ConfirmKeyHandler;
   std::function<void()> AchievementStarter;
+  // Shows a message to the player in a dialog; the root scene sets it.
+  std::function<void(const std::string&)> ShowError;
   std::function<void()> AchievementCheck;
 
   bool Saving() const { return store_ && store_->Saving(); }

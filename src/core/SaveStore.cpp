@@ -145,9 +145,11 @@ bool SaveStore::Save() {
   }
   if (!written) {
     eng::Log::Error("Error Saving Game : " + error);
+    if (!writeFailing_) writeFailureNotice_ = true;
   } else {
     MirrorSettings();
   }
+  writeFailing_ = !written;
   saving_ = false;
   return written;
 }
@@ -162,5 +164,7 @@ void SaveStore::MirrorSettings() {
 }
 
 bool SaveStore::TakeRestoredNotice() { return std::exchange(restoredNotice_, false); }
+
+bool SaveStore::TakeWriteFailure() { return std::exchange(writeFailureNotice_, false); }
 
 }  // namespace game

@@ -72,6 +72,9 @@ class SaveStore {
   double LastSavingTickCount() const;
   // True once after a load restored progress from a backup.
   bool TakeRestoredNotice();
+  // True once after a save could not be written (a full disk, a file size
+  // limit, a record over the limits); again only after a save has succeeded.
+  bool TakeWriteFailure();
 
   const SaveFolder& Files() const { return files_; }
   std::filesystem::path SavePath() const { return files_.SavePath(); }
@@ -93,6 +96,8 @@ class SaveStore {
   double lastSaveTime_ = 0;
   std::optional<double> lastBackupTime_;
   bool restoredNotice_ = false;
+  bool writeFailing_ = false;
+  bool writeFailureNotice_ = false;
 };
 
 }  // namespace game

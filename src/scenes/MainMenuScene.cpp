@@ -210,16 +210,16 @@ void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu)
   parts.dialog->EscapeButton = create->btCancel.get();
 }
 
-void BuildErrorDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
-  DialogParts parts = MakeDialog(scene, &layer, "formError", kSmallFrame, "");
+eng::GameObject* BuildErrorDialog(eng::Scene& scene, eng::Transform* parent) {
+  DialogParts parts = MakeDialog(scene, parent, "formError", kSmallFrame, "");
   auto* error = parts.root->AddComponent<formError>();
-  menu.formError = error;
   error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", kBodyFont, kBodyFontSize);
   Dialog* dialog = parts.dialog;
   eng::Button* ok = MenuButton(scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
                                [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
   parts.dialog->OkButton = ok;
   parts.dialog->EscapeButton = ok;
+  return parts.root;
 }
 
 eng::GameObject* Holder(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
@@ -407,7 +407,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
 
   BuildPlayersDialogs(scene, layer, *menu);
   BuildCreateDialog(scene, layer, *menu);
-  BuildErrorDialog(scene, layer, *menu);
+  menu->formError = BuildErrorDialog(scene, &layer)->GetComponent<formError>();
 }
 
 void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::function<void()> leave) {
@@ -445,6 +445,7 @@ void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams) {
   prefabs.Register(Main::kFormExtras, [&seams](eng::Scene& scene, eng::Transform* parent) {
     return BuildExtrasDialog(scene, parent, seams);
   });
+  prefabs.Register(Main::kFormError, BuildErrorDialog);
 }
 
 void RegisterMenuProbes(eng::ProbeRegistry& probes) {

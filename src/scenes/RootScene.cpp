@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/LoadingScene.h"
 #include "ui/PreLoading.h"
+#include "ui/formError.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   eng::GameObject* rootObject = scene.CreateObject("Main");
   auto* root = rootObject->AddComponent<Main>(setup);
   root->TimeToCheckAchievements = kFirstAchievementCheck;
+  root->ShowError = [](const std::string& text) { formError::Show(text); };
 
   eng::GameObject* canvasObject = scene.CreateObject("Canvas", &rootObject->transform());
   auto* canvas = canvasObject->AddComponent<eng::Canvas>();

@@ -1,5 +1,6 @@
 #include "ui/formError.h"
 
+#include "core/Main.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -17,9 +18,20 @@ void formError::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+namespace {
+
+// The dialog to show: the live one, else the menu's, else the root's (over every
+// scene). A dialog that was never shown has not woken yet; its owner knows it.
+formError* Target() {
+  if (formError::instance) return formError::instance;
+  if (MainMenu::instance && MainMenu::instance->formError) return MainMenu::instance->formError.get();
+  return Main::main && Main::main->formError ? Main::main->formError->GetComponent<formError>() : nullptr;
+}
+
+}  // namespace
+
 void formError::Show(const std::string& text) {
-  // A dialog that was never shown has not woken yet; the menu knows it.
-  formError* target = instance ? instance : (MainMenu::instance ? MainMenu::instance->formError.get() : nullptr);
+  formError* target = Target();
   if (!target) {
     eng::Log::Warning("formError: " + text);
     return;

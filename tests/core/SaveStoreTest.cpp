@@ -158,6 +158,20 @@ TEST_F(SaveStoreTest, ARecordTheLoaderWouldRefuseIsNotWrittenAndTheOldSaveStays)
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(log.Contains("Error Saving Game : 6 profiles are over the limit of 5"));
   EXPECT_EQ(ReadText(dir.path() / "save.sav"), before);
+  // The player is told once, and again only after a save has worked.
+  EXPECT_TRUE(store.TakeWriteFailure());
+  EXPECT_FALSE(store.TakeWriteFailure());
+  now += 2;
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.TakeWriteFailure());
+  data.playerList.resize(1);
+  now += 2;
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(store.TakeWriteFailure());
+  data.playerList.resize(6);
+  now += 2;
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(store.TakeWriteFailure());
   store.Close();
   EXPECT_EQ(Gold(LoadFresh()), 3);
 }
