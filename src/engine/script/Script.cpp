@@ -70,13 +70,16 @@ std::string ParseArguments(ScriptCommand& c, std::string_view word, std::string_
     case ScriptVerb::Wait: {
       double s = 0;
       auto [end, ec] = std::from_chars(args.data(), args.data() + args.size(), s);
-      if (args.empty() || ec != std::errc() || end != args.data() + args.size() || !std::isfinite(s) || s < 0)
-        return needs("a number of seconds 0 or more, not '" + std::string(args) + "'");
+      if (args.empty() || ec != std::errc() || end != args.data() + args.size() || !(s >= 0 && s <= kMaxScriptWaitSeconds))
+        return needs("a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxScriptWaitSeconds)) +
+                     ", not '" + std::string(args) + "'");
       c.seconds = s;
       return {};
     }
     case ScriptVerb::Frames:
-      if (!ParseWhole(args, c.count) || c.count < 0) return needs("a whole number of frames 0 or more, not '" + std::string(args) + "'");
+      if (!ParseWhole(args, c.count) || c.count < 0 || c.count > kMaxScriptFrames)
+        return needs("a whole number of frames from 0 to " + std::to_string(kMaxScriptFrames) + ", not '" +
+                     std::string(args) + "'");
       return {};
     case ScriptVerb::Press:
     case ScriptVerb::Hold:

@@ -18,6 +18,11 @@ enum class ScriptVerb {
   Screenshot, Expect, ExpectLog, ExpectSound, Print,
 };
 
+// The longest a `wait` may be, and as many `frames`: an hour of play at 60
+// frames a second. A longer one is a typing error, not a scenario.
+inline constexpr double kMaxScriptWaitSeconds = 3600;
+inline constexpr int64_t kMaxScriptFrames = 3600 * 60;
+
 struct ScriptCommand {
   int line = 0;          // 1-based
   std::string text;      // the line as written, trimmed

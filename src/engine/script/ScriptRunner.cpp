@@ -1,19 +1,25 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <ostream>
-#include <sstream>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/util/Random.h"
 
 namespace eng {
+
+namespace {
+
+// Scenario scripts are a few kilobytes.
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+}  // namespace
 
 struct ScriptRunner::Session {
   ScriptResult& result;
@@ -185,18 +191,18 @@ ScriptResult ScriptRunner::Run(std::string_view source, std::ostream& out) {
 }
 
 ScriptResult ScriptRunner::RunFile(const std::string& path, std::ostream& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  std::string error;
+  // Refuses what is not a regular file (a folder reads as empty, a FIFO never ends).
+  if (!ReadFile(path, &text, &error, kMaxScriptBytes)) {
     ScriptResult result;
-    std::string line = "cannot read the script " + path;
+    std::string line = "cannot read the script: " + error;
     out << "FAIL " << line << '\n' << "0 passed, 1 failed" << '\n';
     result.failures.push_back(std::move(line));
     result.failed = 1;
     return result;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Run(text.str(), out);
+  return Run(text, out);
 }
 
 }  // namespace eng

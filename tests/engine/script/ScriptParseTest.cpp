@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"clik boxA", "unknown command 'clik'"}, BadLine{"Wait 1", "unknown command 'Wait'"},
         BadLine{"wait", "number of seconds"}, BadLine{"wait -1", "number of seconds"},
         BadLine{"wait 1s", "number of seconds"}, BadLine{"wait nan", "number of seconds"},
+        BadLine{"wait -nan", "number of seconds"}, BadLine{"wait inf", "number of seconds"},
+        BadLine{"wait 1e300", "number of seconds from 0 to 3600"}, BadLine{"wait 3600.5", "number of seconds"},
+        BadLine{"frames 216001", "whole number of frames from 0 to 216000"},
+        BadLine{"frames 9223372036854775807", "whole number of frames"},
         BadLine{"frames 2.5", "whole number of frames"}, BadLine{"frames -3", "whole number of frames"},
         BadLine{"frames 1e2", "whole number of frames"}, BadLine{"seed -1", "whole number"},
         BadLine{"seed 99999999999999999999", "whole number"}, BadLine{"seed x", "whole number"},
@@ -105,6 +109,14 @@ TEST(ScriptParseTest, AcceptsSdlKeyNames) {
     Script s = ParseScript(std::string("press ") + key);
     EXPECT_TRUE(s.errors.empty()) << key;
   }
+}
+
+TEST(ScriptParseTest, WaitsAndFramesAtTheirLimitsParse) {
+  Script s = ParseScript("wait 3600\nframes 216000\nwait 0\n");
+  EXPECT_TRUE(s.errors.empty());
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].seconds, 3600);
+  EXPECT_EQ(s.commands[1].count, 216000);
 }
 
 TEST(ScriptParseTest, EmptySourceHasNoCommands) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -372,12 +373,19 @@ TEST_F(ScriptRunnerTest, StopsWhenTheGameQuits) {
   EXPECT_NE(report.str().find("line 1: frames 1: the game quit before this line"), std::string::npos);
 }
 
-TEST(ScriptRunnerFileTest, UnreadableFileIsAFailure) {
+TEST(ScriptRunnerFileTest, WhatIsNotAReadableScriptFileIsAFailure) {
   test::TestDriver driver;
-  std::ostringstream out;
-  ScriptResult r = driver.runner().RunFile((driver.dataDir() / "missing.txt").string(), out);
-  EXPECT_EQ(r.failed, 1);
-  EXPECT_TRUE(out.str().ends_with("0 passed, 1 failed\n"));
+  const std::filesystem::path folder = driver.dataDir() / "scripts";
+  std::filesystem::create_directories(folder);
+  for (const auto& [path, reason] : {std::pair{driver.dataDir() / "missing.txt", "cannot open"},
+                                     std::pair{folder, "not a regular file"}}) {
+    SCOPED_TRACE(path);
+    std::ostringstream out;
+    ScriptResult r = driver.runner().RunFile(path.string(), out);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_NE(out.str().find(reason), std::string::npos) << out.str();
+    EXPECT_TRUE(out.str().ends_with("0 passed, 1 failed\n"));
+  }
 }
 
 }  // namespace
