@@ -17,6 +17,21 @@ uint32_t BigEndian32(std::string_view b, size_t at) {
 
 unsigned BigEndian16(std::string_view b, size_t at) { return (unsigned(uint8_t(b[at])) << 8) | unsigned(uint8_t(b[at + 1])); }
 
+// An SDL stream that appends what is written to a string.
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Sint64 NoSize(SDL_RWops*) { return -1; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int FreeStream(SDL_RWops* stream) {
+  SDL_FreeRW(stream);
+  return 0;
+}
+
 bool ReadPng(std::string_view b, ImageHeader& h, std::string& error) {
   // Signature, then the IHDR chunk: length, type, width, height.
   if (b.size() < 24 || b.substr(12, 4) != "IHDR") {
@@ -136,6 +151,27 @@ SDL_Surface* ImageFile::Load(const std::string& path, std::string& error) {
   SDL_Surface* s = Decode(bytes, error);
   if (!s) error = path + ": " + error;
   return s;
+}
+
+bool ImageFile::EncodePng(SDL_Surface* surface, std::string& bytes, std::string& error) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) {
+    error = std::string("cannot encode the picture: ") + SDL_GetError();
+    return false;
+  }
+  std::string encoded;
+  stream->size = NoSize;
+  stream->seek = NoSeek;
+  stream->read = NoRead;
+  stream->write = AppendToString;
+  stream->close = FreeStream;
+  stream->hidden.unknown.data1 = &encoded;
+  if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
+    error = std::string("cannot encode the picture: ") + SDL_GetError();
+    return false;
+  }
+  bytes = std::move(encoded);
+  return true;
 }
 
 }  // namespace eng::sdl

@@ -32,6 +32,9 @@ class ImageFile {
   static SDL_Surface* Decode(std::string_view bytes, std::string& error);
   // Reads a file (refusing it past the size cap before reading) and decodes it.
   static SDL_Surface* Load(const std::string& path, std::string& error);
+  // Encodes a surface as PNG into `bytes`, in memory, so the caller writes
+  // the file whole and learns of every write error; false with a reason.
+  static bool EncodePng(SDL_Surface* surface, std::string& bytes, std::string& error);
 };
 
 }  // namespace eng::sdl

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +11,9 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/net/Web.h"
+#include "engine/sdl/ImageFile.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlLinkOpener.h"
 
@@ -325,9 +326,13 @@ bool SdlPlatform::SaveScreenshot(Engine& engine, const std::string& path) {
     auto* pixels = static_cast<Uint32*>(shot->pixels);
     for (int y = 0; y < shot->h; ++y)
       for (int x = 0; x < shot->w; ++x) pixels[y * (shot->pitch / 4) + x] |= 0xFF000000u;
-    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string png;
+    std::string error;
+    ok = ImageFile::EncodePng(shot, png, error) && WriteFileAtomically(file, png, &error);
+    if (!ok) Log::Error("Cannot save the screenshot " + path + ": " + error);
+  } else {
+    Log::Error("Cannot save the screenshot " + path + ": " + SDL_GetError());
   }
-  if (!ok) Log::Error("Cannot save the screenshot " + path + ": " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   drawn_ = window_ != nullptr;  // the window shows the frame just drawn
   return ok;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -192,6 +197,29 @@ TEST_F(HeadlessScreenshot, IsTheSameFromRunToRun) {
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.Rgb(x, y));
   EXPECT_GT(colours.size(), 5u);
+}
+
+TEST_F(HeadlessScreenshot, AShotThatCannotBeWrittenWholeIsAFailureAndLeavesNoFile) {
+  const auto whole = dir_.path() / "whole.png", cut = dir_.path() / "cut.png";
+  ASSERT_TRUE(Shoot(Share(), whole.string()));
+  const auto size = static_cast<rlim_t>(std::filesystem::file_size(whole));
+
+  // A child whose files may not grow to the picture's size: the disk is "full"
+  // a few bytes before the end, where buffered writes only fail on closing.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit cap{size - 10, size - 10};
+    if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) ::_exit(10);
+    if (Shoot(Share(), cut.string())) ::_exit(11);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "11: the shot was reported as saved";
+  EXPECT_FALSE(std::filesystem::exists(cut));
 }
 
 }  // namespace
