@@ -133,6 +133,10 @@ void SyncFolder(const std::filesystem::path& target) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   if (path.filename().empty()) return Fail(error, "cannot write " + Quoted(path) + ": no file name");
+  // The rename would put a file in the place of a device, a FIFO or a folder.
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return Fail(error, "cannot write " + Quoted(path) + ": not a regular file");
   std::filesystem::path tempPath;
   int code = 0;
   FileDescriptor file(CreateTemp(path, &tempPath, &code));

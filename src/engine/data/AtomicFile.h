@@ -13,7 +13,8 @@ namespace eng {
 inline constexpr std::size_t kDefaultMaxReadBytes = 64 * 1024 * 1024;
 
 // Replaces the file at `path` with `bytes`. On failure the old file is left as
-// it was, no temporary file remains, and `error` says what went wrong.
+// it was, no temporary file remains, and `error` says what went wrong. Only a
+// regular file (or nothing) is replaced: never a device, a FIFO or a folder.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
 
 // Removes the temporary files of `path` that writers which are no longer

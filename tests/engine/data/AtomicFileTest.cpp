@@ -69,7 +69,7 @@ TEST(AtomicFileWrite, FailuresLeaveNothingBehind) {
     std::filesystem::path target;
     const char* message;
   } cases[] = {
-      {folder / "taken", "cannot replace"},
+      {folder / "taken", "not a regular file"},
       {folder / "missing" / "save.sav", "cannot create a temporary file"},
       {folder / "plain" / "save.sav", "cannot create a temporary file"},
       {folder.Path() / "", "no file name"},
@@ -118,6 +118,22 @@ TEST(AtomicFileWrite, ReadOnlyFolderKeepsTheOldFile) {
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
   EXPECT_NE(error.find("cannot create a temporary file"), std::string::npos) << error;
   EXPECT_EQ(Contents(path), "old");
+}
+
+TEST(AtomicFileWrite, ReplacesOnlyARegularFile) {
+  TempFolder folder;
+  const auto fifo = folder / "fifo", link = folder / "link";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", link);
+  for (const auto& path : {fifo, link}) {
+    SCOPED_TRACE(path);
+    std::string error;
+    EXPECT_FALSE(eng::WriteFileAtomically(path, "picture", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"fifo", "link"}));
 }
 
 TEST(AtomicFileRead, RefusesWhatItShouldNotRead) {
