@@ -40,6 +40,11 @@ void WebClient::Start(const std::shared_ptr<WebRequest>& request) {
     request->Fail("not a web URL");
     return;
   }
+  // Also false for NaN.
+  if (!(request->timeoutSeconds > 0 && request->connectTimeoutSeconds > 0)) {
+    request->Fail("timeout");
+    return;
+  }
   Begin(request);
 }
 

@@ -18,7 +18,8 @@ class WebRequest {
  public:
   explicit WebRequest(std::string url_) : url(std::move(url_)) {}
 
-  // Set before the request is started.
+  // Set before the request is started. A timeout is always a limit: one that
+  // is not above zero ends the request at once with "timeout", never "none".
   std::string url;
   std::size_t maxBytes = kDefaultMaxResponseBytes;
   double timeoutSeconds = 30;
@@ -61,7 +62,8 @@ class WebClient {
   virtual ~WebClient() = default;
 
   // Starts `request`; it ends during a later Poll(). A URL that is not a web
-  // URL, or a request started before, fails at once.
+  // URL, a timeout that is not above zero, or a request started before,
+  // fails at once.
   void Start(const std::shared_ptr<WebRequest>& request);
   // Starts a GET with the default caps and timeouts.
   std::shared_ptr<WebRequest> Get(std::string url);

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -25,6 +28,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
 
+// A day: far past any request, and within a long for libcurl.
+constexpr double kMaxTimeoutMs = 24.0 * 60 * 60 * 1000;
+
+// libcurl's milliseconds for a timeout above zero: at least 1, since 0 would mean none.
+long TimeoutMs(double seconds) {
+  return static_cast<long>(std::clamp(std::ceil(seconds * 1000), 1.0, kMaxTimeoutMs));
+}
+
 }  // namespace
 
 CurlWebClient::CurlWebClient() : userAgent_(std::string("Marigold/") + MARIGOLD_VERSION) {
@@ -42,6 +53,15 @@ CurlWebClient::~CurlWebClient() {
   curl_multi_cleanup(Multi(multi_));
 }
 
+const char* CurlWebClient::RedirectProtocols(std::string_view url) {
+  const std::string_view secure = "https:";
+  const bool https = url.size() >= secure.size() &&
+                     std::equal(secure.begin(), secure.end(), url.begin(), [](char a, char b) {
+                       return a == std::tolower(static_cast<unsigned char>(b));
+                     });
+  return https ? "https" : "http,https";
+}
+
 void CurlWebClient::Begin(std::shared_ptr<WebRequest> request) {
   auto t = std::make_unique<Transfer>();
   t->request = std::move(request);
@@ -55,14 +75,14 @@ void CurlWebClient::Begin(std::shared_ptr<WebRequest> request) {
   WebRequest& r = *t->request;
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(r.url));
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutSeconds * 1000));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeoutMs(r.timeoutSeconds));
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs(r.connectTimeoutSeconds));
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
   curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent_.c_str());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);

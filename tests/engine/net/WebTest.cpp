@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -95,6 +97,24 @@ TEST(WebClient, OnlyWebUrlsAreSent) {
     auto request = web.Get(url);
     EXPECT_TRUE(request->IsDone()) << url;
     EXPECT_EQ(request->Error(), "not a web URL") << url;
+  }
+  EXPECT_TRUE(web.Requested().empty());
+}
+
+TEST(WebClient, ATimeoutNotAboveZeroEndsTheRequestAtOnce) {
+  eng::FakeWebClient web;
+  web.Respond("https://a.example/", 200, "never waited for");
+  const struct {
+    double timeout, connect;
+  } cases[] = {{0, 10}, {-1, 10}, {std::nan(""), 10}, {30, 0}, {30, -0.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeout << " " << c.connect);
+    auto request = std::make_shared<eng::WebRequest>("https://a.example/");
+    request->timeoutSeconds = c.timeout;
+    request->connectTimeoutSeconds = c.connect;
+    web.Start(request);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "timeout");
   }
   EXPECT_TRUE(web.Requested().empty());
 }

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace eng::sdl {
 namespace {
@@ -117,6 +119,30 @@ TEST(CurlWebClient, RedirectsOnlyToWebUrls) {
   PollUntilDone(client, *request);
   EXPECT_FALSE(request->Succeeded());
   EXPECT_TRUE(request->Bytes().empty());
+}
+
+TEST(CurlWebClient, FollowsAtMostThreeRedirects) {
+  for (int hops : {3, 4}) {
+    SCOPED_TRACE(hops);
+    // Built from the end: each server sends the client on to the one before it.
+    std::vector<std::unique_ptr<OneShotServer>> servers;
+    servers.push_back(std::make_unique<OneShotServer>(Answer("200 OK", "arrived")));
+    for (int i = 0; i < hops; ++i)
+      servers.push_back(
+          std::make_unique<OneShotServer>(Answer("302 Found", "", "Location: " + servers.back()->Url() + "\r\n")));
+    CurlWebClient client;
+    auto request = client.Get(servers.back()->Url());
+    PollUntilDone(client, *request);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Succeeded(), hops <= 3) << request->Error();
+    EXPECT_EQ(request->Text(), hops <= 3 ? "arrived" : "");
+  }
+}
+
+TEST(CurlWebClient, RedirectsFromHttpsStayOnHttps) {
+  EXPECT_STREQ(CurlWebClient::RedirectProtocols("https://news.example/feed"), "https");
+  EXPECT_STREQ(CurlWebClient::RedirectProtocols("HTTPS://news.example/feed"), "https");
+  EXPECT_STREQ(CurlWebClient::RedirectProtocols("http://news.example/feed"), "http,https");
 }
 
 TEST(CurlWebClient, AnAbortedRequestEndsAtTheNextPoll) {
