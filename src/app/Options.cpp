@@ -1,14 +1,21 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <vector>
 
 namespace app {
 namespace {
 
-// What a flag takes: nothing (a switch), a text, a seed or a level number.
-enum class Kind { Switch, Text, Seed, Level };
+// What a flag takes: nothing (a switch), a text, a seed, a level number, a
+// picture size or a number of seconds.
+enum class Kind { Switch, Text, Seed, Level, Size, Seconds };
+
+// Bounds of --size (a picture larger than this is hundreds of megabytes) and
+// of --after (ten minutes of virtual time).
+constexpr int kMaxSide = 8192;
+constexpr double kMaxAfter = 600;
 
 struct Flag {
   std::string_view name;
@@ -20,7 +27,8 @@ constexpr Flag kFlags[] = {
     {"--fullscreen", Kind::Switch}, {"--headless", Kind::Switch}, {"--cheats", Kind::Switch},
     {"--data-dir", Kind::Text},   {"--share-dir", Kind::Text},  {"--seed", Kind::Seed},
     {"--edition", Kind::Text},    {"--scene", Kind::Text},      {"--level", Kind::Level},
-    {"--script", Kind::Text},     {"--screenshot", Kind::Text},
+    {"--script", Kind::Text},     {"--screenshot", Kind::Text}, {"--size", Kind::Size},
+    {"--after", Kind::Seconds},
 };
 
 const Flag* FindFlag(std::string_view name) {
@@ -34,6 +42,18 @@ bool ParseWhole(std::string_view text, T& out) {
   if (text.empty() || text.front() == '+' || text.front() == '-') return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides from 1 to kMaxSide.
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 void SetFlag(Options& o, std::string_view name) {
@@ -77,6 +97,20 @@ std::string SetValue(Options& o, const Flag& flag, std::string_view value) {
       o.level = level;
       return {};
     }
+    case Kind::Size:
+      if (!ParseSize(value, o.width, o.height))
+        return name + " needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) + ", not '" +
+               std::string(value) + "'";
+      return {};
+    case Kind::Seconds: {
+      double seconds = 0;
+      // from_chars takes "inf" and "nan"; only a plain finite number is a time.
+      if (!ParseWhole(value, seconds) || !std::isfinite(seconds) || seconds > kMaxAfter)
+        return name + " needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxAfter)) +
+               ", not '" + std::string(value) + "'";
+      o.after = seconds;
+      return {};
+    }
   }
   return {};
 }
@@ -86,6 +120,7 @@ std::string SetValue(Options& o, const Flag& flag, std::string_view value) {
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions result;
   Options& o = result.options;
+  bool sizeGiven = false;
   auto fail = [&result](std::string message) {
     result.error = std::move(message);
     return result;
@@ -99,6 +134,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       inlineValue = arg.substr(eq + 1);
     }
     const Flag* flag = FindFlag(name);
+    if (flag && flag->kind == Kind::Size) sizeGiven = true;
     if (!flag) {
       if (arg.starts_with("-")) return fail("unknown option '" + std::string(arg) + "'");
       return fail("unexpected argument '" + std::string(arg) + "'");
@@ -119,6 +155,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   }
   if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen cannot be used together");
   if (o.headless && (o.windowed || o.fullscreen)) return fail("--headless cannot be used with --windowed or --fullscreen");
+  if (sizeGiven && !o.headless) return fail("--size needs --headless (a window takes the size of the screen)");
+  if (o.after && (o.screenshot.empty() || !o.script.empty()))
+    return fail("--after needs --screenshot and no --script (a script takes its own pictures)");
   return result;
 }
 
@@ -147,7 +186,10 @@ std::string Usage() {
          "  --script FILE      play the scenario script FILE, print the results and exit\n"
          "                     with 0 when every expectation held\n"
          "  --screenshot FILE  save a picture of the screen to FILE (after the script, or\n"
-         "                     once the start scene has settled) and exit\n";
+         "                     once the start scene has settled; with --level, once the\n"
+         "                     table is dealt) and exit\n"
+         "  --after SECONDS    take the --screenshot after SECONDS of virtual time instead\n"
+         "  --size WxH         the picture size of a headless run (default 1366x768)\n";
 }
 
 }  // namespace app

@@ -25,6 +25,11 @@ struct Options {
   std::optional<int> level;
   std::string script;
   std::string screenshot;
+  // The picture size of a headless run, in pixels (--size WxH).
+  int width = 1366;
+  int height = 768;
+  // Virtual seconds to run before the --screenshot (--after).
+  std::optional<double> after;
 };
 
 struct ParsedOptions {

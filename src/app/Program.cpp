@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/util/Random.h"
+#include "scenes/LevelScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptHooks.h"
 #include "table/CardBoard.h"
@@ -23,6 +25,9 @@ namespace {
 
 // How long the start scene runs before a --screenshot without a script.
 constexpr double kScreenshotSettleSeconds = 1.0;
+// The longest a --level screenshot waits for the deal (a level that never
+// deals is pictured as it stands).
+constexpr double kDealWaitSeconds = 30.0;
 
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) { gStopRequested = 1; }
@@ -46,6 +51,13 @@ bool KnownEdition(const Options& options) {
   std::cerr << "marigold: unknown edition '" << options.edition << "'; the editions are: " << game::PublisherNames()
             << '\n';
   return false;
+}
+
+// Runs frames until `seconds` of virtual time have passed or `done` holds.
+void RunFor(Platform& platform, eng::Engine& engine, double seconds, const std::function<bool()>& done = {}) {
+  const auto frames = eng::InputDriver::FramesFor(seconds, HeadlessPlatform::kFrameTime);
+  for (int64_t i = 0; i < frames && !engine.quitRequested() && !(done && done()); ++i)
+    platform.StepFrame(engine, HeadlessPlatform::kFrameTime);
 }
 
 }  // namespace
@@ -74,6 +86,8 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
   std::unique_ptr<game::Services> services;
   eng::Engine engine;
   engine.prefs().Load(paths.SettingsFile());
+  // A headless run lays out for its picture size even without a renderer.
+  if (options.headless) engine.SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   std::unique_ptr<Platform> platform = makePlatform ? makePlatform(engine, options, paths) : nullptr;
   if (!platform) platform = std::make_unique<HeadlessPlatform>();
   services = ComposeGame(engine, options, paths, *platform);
@@ -102,8 +116,14 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
     code = result.ok() ? 0 : 1;
     if (!options.screenshot.empty() && !TakeScreenshot(*platform, options.screenshot)) code = 1;
   } else if (!options.screenshot.empty()) {
-    const auto frames = eng::InputDriver::FramesFor(kScreenshotSettleSeconds, HeadlessPlatform::kFrameTime);
-    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) platform->StepFrame(engine, HeadlessPlatform::kFrameTime);
+    if (options.after)
+      RunFor(*platform, engine, *options.after);
+    else if (scene == game::kLevelSceneName) {
+      // Dealt, then a moment for the first waste card to land.
+      RunFor(*platform, engine, kDealWaitSeconds, game::LevelTableDealt);
+      RunFor(*platform, engine, kScreenshotSettleSeconds);
+    } else
+      RunFor(*platform, engine, kScreenshotSettleSeconds);
     if (!TakeScreenshot(*platform, options.screenshot)) code = 1;
   } else {
     std::signal(SIGINT, OnStopSignal);

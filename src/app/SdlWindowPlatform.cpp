@@ -45,6 +45,10 @@ std::unique_ptr<Platform> MakeSdlPlatform(eng::Engine& engine, const Options& op
   po.displayShare = game::MainBase::kWindowedShare;
   po.shareFolder = paths.ShareFolder();
   po.audio = !options.headless;
+  if (options.headless) {
+    po.width = options.width;
+    po.height = options.height;
+  }
   auto platform = std::make_unique<SdlWindowPlatform>(engine, po);
   if (!platform->ok()) {
     eng::Log::Error("The window could not be opened; running without a display");

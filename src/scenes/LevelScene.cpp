@@ -293,6 +293,11 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   pool->AddEntry(CoinBonus::kPoolEntry, CoinBonus::kPrefab, kCoinsPreload);
 }
 
+bool LevelTableDealt() {
+  const CardBoard* b = CardBoard::instance;
+  return b && b->PlayingAMaisDeUmSegundo() && !b->DeckVirado.empty() && !(Main::main && Main::main->IsUiBlocked());
+}
+
 void BuildMapStandInScene(eng::Scene& scene) {
   eng::GameObject* camera = scene.CreateObject("Main Camera");
   camera->SetTag("MainCamera");

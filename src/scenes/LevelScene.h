@@ -22,6 +22,9 @@ struct Services;
 // The level opened is the one services.level asks for, else the active
 // profile's; a run started with --level gets its root here.
 void BuildLevelScene(eng::Scene& scene, Services& services);
+// True once the level's table is dealt: the play clock runs its automatic
+// actions, the first waste card is out and the round banner has gone.
+bool LevelTableDealt();
 // The card template: base with face and back, obstacle pictures, fire and
 // smoke, editor markers and the trigger box.
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);

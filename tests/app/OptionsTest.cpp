@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--script", "a.txt", "--screenshot", "b.png", "--headless"},
                  [](const Options& o) { return o.script == "a.txt" && o.screenshot == "b.png" && o.headless; }, "script"},
         GoodCase{{"--seed", "1", "--seed", "2"}, [](const Options& o) { return o.seed == 2u; }, "the last value wins"},
-        GoodCase{{"--script", "-"}, [](const Options& o) { return o.script == "-"; }, "a value may start with one dash"}));
+        GoodCase{{"--script", "-"}, [](const Options& o) { return o.script == "-"; }, "a value may start with one dash"},
+        GoodCase{{}, [](const Options& o) { return o.width == 1366 && o.height == 768 && !o.after; }, "default size"},
+        GoodCase{{"--headless", "--size", "1024x768"}, [](const Options& o) { return o.width == 1024 && o.height == 768; }, "4:3"},
+        GoodCase{{"--size=2560x1080", "--headless"}, [](const Options& o) { return o.width == 2560 && o.height == 1080; }, "21:9"},
+        GoodCase{{"--screenshot", "a.png", "--after", "2.5"}, [](const Options& o) { return o.after == 2.5; }, "after"},
+        GoodCase{{"--after=0", "--screenshot=a.png"}, [](const Options& o) { return o.after == 0.0; }, "after 0"}));
 
 struct BadCase {
   std::vector<std::string_view> args;
@@ -83,13 +88,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--level", "99999999999"}, "--level needs"}, BadCase{{"--level="}, "--level needs"},
         BadCase{{"--data-dir="}, "--data-dir needs a non-empty value"}, BadCase{{"--cheats=yes"}, "--cheats takes no value"},
         BadCase{{"--windowed", "--fullscreen"}, "cannot be used together"},
-        BadCase{{"--headless", "--windowed"}, "--headless cannot be used"}));
+        BadCase{{"--headless", "--windowed"}, "--headless cannot be used"},
+        BadCase{{"--headless", "--size", "1024"}, "--size needs WIDTHxHEIGHT"},
+        BadCase{{"--headless", "--size", "0x768"}, "--size needs WIDTHxHEIGHT"},
+        BadCase{{"--headless", "--size", "1024x-768"}, "--size needs WIDTHxHEIGHT"},
+        BadCase{{"--headless", "--size", "8193x768"}, "--size needs WIDTHxHEIGHT"},
+        BadCase{{"--headless", "--size", "1024x768x2"}, "--size needs WIDTHxHEIGHT"},
+        BadCase{{"--size", "1024x768"}, "--size needs --headless"},
+        BadCase{{"--screenshot", "a.png", "--after", "nan"}, "--after needs a number of seconds"},
+        BadCase{{"--screenshot", "a.png", "--after", "inf"}, "--after needs a number of seconds"},
+        BadCase{{"--screenshot", "a.png", "--after", "-1"}, "--after needs a number of seconds"},
+        BadCase{{"--screenshot", "a.png", "--after", "601"}, "--after needs a number of seconds"},
+        BadCase{{"--screenshot", "a.png", "--after", "2s"}, "--after needs a number of seconds"},
+        BadCase{{"--after", "2"}, "--after needs --screenshot"},
+        BadCase{{"--after", "2", "--screenshot", "a.png", "--script", "s.txt"}, "no --script"}));
 
 TEST(OptionsUsageTest, NamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--data-dir DIR", "--share-dir DIR",
                            "--seed N", "--edition NAME", "--cheats", "--scene NAME", "--level N", "--headless",
-                           "--script FILE", "--screenshot FILE"})
+                           "--script FILE", "--screenshot FILE", "--after SECONDS", "--size WxH"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
