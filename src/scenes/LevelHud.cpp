@@ -156,9 +156,9 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
                           eng::TextAnchor::MiddleLeft);
 
   // Top centre: level and round, the score and combo bars.
-  eng::GameObject* up = Node(scene, h, "hud_up", {0.5f, 1}, {0, -6}, {460, 112});
+  eng::GameObject* up = Node(scene, h, "hud_up", {0.5f, 1}, {0, -kHudTopOffset}, {460, kHudTopHeight});
   level.hud_up = &up->transform();
-  Sliced(scene, up->transform(), "frame", "panel", {0.5f, 0.5f}, {0, 0}, {460, 112});
+  Sliced(scene, up->transform(), "frame", "panel", {0.5f, 0.5f}, {0, 0}, {460, kHudTopHeight});
   level.labelLevel = Label(scene, up->transform(), "labelLevel", {0, 1}, {18, -6}, {200, 30}, 26, kTitleFont, kPaper,
                            eng::TextAnchor::MiddleLeft);
   level.labelRound = Label(scene, up->transform(), "labelRound", {1, 1}, {-18, -6}, {200, 30}, 26, kTitleFont, kPaper,
@@ -182,10 +182,11 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   eng::GameObject* lower = scene.CreateObject("hud_lower", &h);
   eng::RectTransform::Of(*lower).SetStretch();
   level.hud_lower = &lower->transform();
-  eng::Image* badge = Picture(scene, lower->transform(), "StockCounter", "badge_count", {0.5f, 0.5f}, {-440, -220},
-                              {46, 46});
+  eng::Image* badge = Picture(scene, lower->transform(), "StockCounter", "badge_count", {0.5f, 0.5f}, kStockCounterAt,
+                              {kStockCounterSize, kStockCounterSize});
   level.TotalCardsDeckHolder = &badge->gameObject();
-  level.TotalCardsDeck = Label(scene, badge->transform(), "TotalCardsDeck", {0.5f, 0.5f}, {0, 0}, {46, 46}, 24,
+  level.TotalCardsDeck = Label(scene, badge->transform(), "TotalCardsDeck", {0.5f, 0.5f}, {0, 0},
+                               {kStockCounterSize, kStockCounterSize}, 24,
                                kTitleFont, eng::Color::White());
 
   eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {0.5f, 0}, {360, 40}, {170, 56});

@@ -5,11 +5,23 @@
 // message; and the overlay canvas with the pause menu and the result dialogs.
 // Every panel is anchored to its edge, so the layout fits 4:3 to 21:9.
 
+#include "engine/core/Math.h"
+
 namespace eng {
 class Scene;
 }
 
 namespace game {
+
+// The band the HUD's top panels (score, gold, pause) keep at the top of the
+// view, in canvas units; the table is laid out below it.
+inline constexpr float kHudTopOffset = 6;
+inline constexpr float kHudTopHeight = 112;
+inline constexpr float kHudTopBand = kHudTopOffset + kHudTopHeight;
+// The stock counter, on the stock's top-right corner (canvas units from the
+// centre): the highest element at the bottom of the view.
+inline constexpr eng::Vec2 kStockCounterAt{-440, -220};
+inline constexpr float kStockCounterSize = 46;
 
 class CardBoard;
 class Level;

@@ -1,5 +1,6 @@
 #include "scenes/LevelScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
+#include "table/TableLayout.h"
 #include "core/Main.h"
 #include "core/SaveCodec.h"
 #include "core/SaveStore.h"
@@ -287,6 +289,20 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   board->Connect(seams);
   BuildLevelHud(scene, *board, *level);
 
+  // The table fits between the HUD's top band and the bottom row (the stock
+  // and its counter), whatever the view's aspect.
+  auto* layout = boardObject->AddComponent<TableLayout>();
+  layout->board = board;
+  layout->background = background->GetComponent<eng::SpriteRenderer>();
+  layout->backgroundSize = {eng::Engine::kReferenceWidth, eng::Engine::kReferenceHeight};
+  layout->cardSize = kCardSize;
+  const float bottom = eng::Engine::kReferenceHeight / 2;
+  layout->topBand = kHudTopBand;
+  layout->bottomBand = std::max(bottom + kStockAt.y + kCardSize.y / 2, bottom + kStockCounterAt.y + kStockCounterSize / 2);
+  for (eng::GameObject* pile : {deck, waste, waste2, powerUps}) layout->bottomRow.emplace_back(&pile->transform());
+  if (level->TotalCardsDeckHolder) layout->stockCounter = &eng::RectTransform::Of(*level->TotalCardsDeckHolder);
+  layout->rowReach = -CardBoard::DeckCardPosition(1).x + kCardSize.x / 2;
+
   // Built after the pool is named, so Awake registers it.
   pool->AddEntry(CardBoard::kPoolEntry, CardBoard::kCardPrefab, kPoolPreload);
   pool->AddEntry(ScoreBonusText::kPoolEntry, ScoreBonusText::kPrefab, kTextsPreload);
@@ -332,6 +348,14 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                       if (!out.empty()) out += ',';
                       out += c->FaceName();
                       if (!c->Info.Flipped) out += '?';
+                    }
+                    return out;
+                  }));
+  probes.Register("table.blocked", withBoard([](CardBoard& b) {
+                    std::string out;
+                    for (const Card* c : TableLayout::BlockedCards(b)) {
+                      if (!out.empty()) out += ',';
+                      out += c->FaceName();
                     }
                     return out;
                   }));

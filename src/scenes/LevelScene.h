@@ -31,7 +31,8 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs);
 // A plain map until the map itself is built: the active level's number.
 void BuildMapStandInScene(eng::Scene& scene);
-// table.count, table.cards, stock.count, waste.top, waste2.top, waste.count,
+// table.count, table.cards, table.blocked (faces of table cards whose centre
+// is outside the view or under the user interface), stock.count, waste.top, waste2.top, waste.count,
 // stats.*, table.clock; level.playing, level.round ("a" for the first round),
 // hud.stock, hud.score, coins.flying, dialog.top, saved.* (the save file on
 // disk); selectors card:FACE, card:playable (a fitting table card, else the

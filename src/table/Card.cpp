@@ -84,7 +84,14 @@ void Card::SetCardPosition(game::CardPosition position) {
   _cardPosition = position;
   std::vector<Card*>& list = board->Pile(position);
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-  if (eng::Transform* pile = board->PileObject(position)) transform().SetParent(pile, true);
+  if (eng::Transform* pile = board->PileObject(position)) {
+    // The card keeps its place and takes its new pile's size (the table may be
+    // scaled to fit the view), easing into it from the size it had.
+    eng::Transform& t = transform();
+    const eng::Vec3 scale = t.localScale();
+    t.SetParent(pile, true);
+    if (t.localScale() != scale) eng::DOScale(t, scale, kToWasteSeconds);
+  }
 }
 
 void Card::SetCardNumber(int number) {

@@ -18,6 +18,7 @@
 #include "table/InputBlock.h"
 #include "table/LevelControl.h"
 #include "table/TablePlayer.h"
+#include "table/TableLayout.h"
 
 namespace game {
 
@@ -98,6 +99,8 @@ bool CardBoard::FinishLevelLoading(const CardBoardSave& slot, bool ResetDeck) {
   if (slot.Background == -1) return false;
   const CardBoardSave layout = slot;
   layout.FinishLoading(*this, ResetDeck);
+  // The new round is placed in the view before its cards are dealt.
+  if (auto* fit = gameObject().GetComponent<TableLayout>()) fit->Apply();
   if (!ActiveSceneIs(engine(), "editor") && ResetDeck) {
     CardBoardSave::RecreatePlayerPowerUps(*this);
     AlignCardsDeck();

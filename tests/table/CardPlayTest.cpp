@@ -83,7 +83,8 @@ TEST_F(CardPlay, PlaysScoreAndRunsThroughClicks) {
   EXPECT_EQ(s.Mistakes, 0);
   EXPECT_EQ(driver.Probe("stats.score"), "330");
   EXPECT_EQ(driver.Probe("waste.top"), "7S");
-  EXPECT_EQ(board().LastCardPosition.x, -100);
+  // The world position of the card last played, which lay at x -100 in the (fitted) table's frame.
+  EXPECT_FLOAT_EQ(board().LastCardPosition.x, board().MesaObject->transform().TransformPoint({-100, 0, 0}).x);
 
   ASSERT_TRUE(driver.Click("stock"));
   driver.Run(0.5);
