@@ -39,6 +39,7 @@
 #include "ui/LoadingScreen.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
+#include "ui/formError.h"
 
 namespace game {
 
@@ -176,6 +177,18 @@ void Level::WakeUp() {
     level = player->SaveData.ActiveLevel;
   }
 
+  // A level whose first round is missing or unreadable is not played: the
+  // player is told (at the start step) and leaves, and nothing is recorded.
+  if (CardBoard) {
+    CardBoard->Level = level;
+    if (!CardBoard->Load(level, "", true)) {
+      eng::Log::Error("Level " + std::to_string(level) + " has no first round");
+      Playing = false;
+      unplayable_ = true;
+      return;
+    }
+  }
+
   if (eng::Analytics* analytics = seams_.analytics)
     analytics->Event("LevelPlayed " + std::to_string(level),
                      {{"gold", std::to_string(player ? player->SaveData.Gold : 0)}});
@@ -185,8 +198,6 @@ void Level::WakeUp() {
   }
 
   if (!CardBoard) return;
-  CardBoard->Level = level;
-  if (!CardBoard->Load(level, "", true)) eng::Log::Error("Level " + std::to_string(level) + " has no first round");
   CardBoard->Playing = true;
   eng::GameUtils::Shuffle(CardBoard->Deck);
   CardBoard->AlignCardsDeck();
@@ -234,6 +245,12 @@ void Level::Start() {
   HideHud(true);
   ShowHud();
   UpdateLabelsUI();
+  if (unplayable_) {
+    const int level = CardBoard ? CardBoard->Level : 1;
+    const std::string text = Term(engine(), "levelunreadable", "Level {0} could not be read.", level);
+    if (dialogError) dialogError->ShowText(text);
+    return;
+  }
   StartPlayLevel(kStartDelay);
 }
 
@@ -554,6 +571,14 @@ void Level::Map() {
     return;
   }
   LeaveTo("map", true);
+}
+
+void Level::LeaveUnplayable() {
+  if (CardBoard::TestingFromEditor) {
+    Editor();
+    return;
+  }
+  LeaveTo("map", false);
 }
 
 void Level::MainMenu() { LeaveTo("mainmenu", true); }

@@ -26,6 +26,7 @@ namespace game {
 class CardBoard;
 class Card;
 class Dialog;
+class formError;
 class formLevelCompleted;
 class formLevelFailed;
 struct Player;
@@ -60,6 +61,8 @@ class Level : public eng::Component, public LevelControl {
   eng::Ref<game::Dialog> formMenu;
   eng::Ref<game::formLevelCompleted> dialogLevelCompleted;
   eng::Ref<game::formLevelFailed> dialogLevelFailed;
+  // Says that the level cannot be played; its button leaves the level.
+  eng::Ref<game::formError> dialogError;
   eng::Ref<eng::CanvasGroup> btEndTurn;
   eng::Ref<eng::Transform> hud_up, hud_upleft, hud_upright, hud_lowerleft, hud_lower;
   // The gold and score counters: where coins and score texts fly.
@@ -105,6 +108,8 @@ class Level : public eng::Component, public LevelControl {
   void EndTurn();
   bool Undo();
   void Map();
+  // Leaves a level that could not be loaded, recording nothing.
+  void LeaveUnplayable();
   void MainMenu();
   void RestartLevel();
   void Options();
@@ -139,6 +144,8 @@ class Level : public eng::Component, public LevelControl {
   bool ClicouNoFrameAnterior = false;
   bool endTurnShown_ = false;
   bool completedDialogOpened_ = false;
+  // The first round could not be loaded.
+  bool unplayable_ = false;
   int levelChangedId_ = 0;
   int goldChangedId_ = 0;
 };

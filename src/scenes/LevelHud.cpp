@@ -19,6 +19,8 @@
 #include "play/formLevelFailed.h"
 #include "play/formMenu.h"
 #include "table/CardBoard.h"
+#include "ui/Dialog.h"
+#include "ui/formError.h"
 
 namespace game {
 namespace {
@@ -254,6 +256,17 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   fail->EscapeButton = fail->btMap.get();
   failObject->SetActive(false);
   level.dialogLevelFailed = fail;
+
+  eng::GameObject* errorObject = DialogFrame(scene, d, "formError", {460, 240}, box);
+  errorObject->AddComponent<Dialog>();
+  auto* error = errorObject->AddComponent<formError>();
+  error->message = Label(scene, *box, "message", {0.5f, 1}, {0, -30}, {420, 110}, 26, kBodyFont);
+  eng::Button* back = MakeButton(scene, *box, "btOk", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 56});
+  back->onClick.AddListener([&level] { level.LeaveUnplayable(); });
+  errorObject->GetComponent<Dialog>()->OkButton = back;
+  errorObject->GetComponent<Dialog>()->EscapeButton = back;
+  errorObject->SetActive(false);
+  level.dialogError = error;
 
   level.CardBoard = &board;
 }

@@ -9,4 +9,11 @@ CardBoardInfo& CardBoardConfig::GetLevel(const std::string& _LevelName) {
   return Levels.back();
 }
 
+void CardBoardConfig::CalculateStarsScore() {
+  const double base = static_cast<double>(TotalCards) * 100.0;
+  Score1Star = static_cast<int32_t>(base);
+  Score2Star = static_cast<int32_t>(base * 1.2);
+  Score3Star = static_cast<int32_t>(base * 1.35);
+}
+
 }  // namespace game

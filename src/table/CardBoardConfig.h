@@ -57,6 +57,8 @@ struct CardBoardConfig {
 
   // The entry whose key is `_LevelName`, appended (with 0 cards) when there is none.
   CardBoardInfo& GetLevel(const std::string& _LevelName);
+  // The editor's star thresholds for `TotalCards`: 100, 120 and 135 points a card.
+  void CalculateStarsScore();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The card table's level files: names, reading a level (shipped or the
 // editor copies) and writing the editor copies.
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -58,9 +59,9 @@ void RenameOldConfig(const std::filesystem::path& oldName, const std::filesystem
 }  // namespace
 
 std::string CardBoard::LevelName(int _level) {
-  if (_level >= 0 && _level < 10) return "00" + std::to_string(_level);
-  if (_level >= 10 && _level < 100) return "0" + std::to_string(_level);
-  return std::to_string(_level);
+  std::string digits = std::to_string(_level);
+  if (_level >= 0 && _level < 100) digits.insert(0, _level < 10 ? 2 : 1, '0');
+  return digits;
 }
 
 int CardBoard::ShippedLevelCount(const std::filesystem::path& share) {
@@ -77,22 +78,37 @@ void CardBoard::PreLoadLevel(int _level) {
   const std::filesystem::path shippedDir = seams_.shareFolder / "Levels";
 
   Config = CardBoardConfig{};
-  if (editor) {
-    const std::filesystem::path config = editorDir / (name + ".cfg.txt");
-    RenameOldConfig(editorDir / (name + ".cfg"), config);
-    if (!IsFile(config) || !ReadRecord(config, Config)) Config.Level = _level;
-  } else {
-    const std::filesystem::path config = shippedDir / (name + ".cfg");
-    if (!IsFile(config) || !ReadRecord(config, Config)) Config.Level = _level;
-  }
+  const std::filesystem::path config =
+      editor ? editorDir / (name + ".cfg.txt") : shippedDir / (name + ".cfg");
+  if (editor) RenameOldConfig(editorDir / (name + ".cfg"), config);
+  const bool configRead = IsFile(config) && ReadRecord(config, Config);
 
+  std::vector<CardBoardInfo> rounds;
   for (size_t i = 0; i < kRoundLetters.size(); ++i) {
     const std::string letter = kRoundLetters[i];
     const std::filesystem::path file = editor ? editorDir / (name + letter + ".txt") : shippedDir / (name + letter);
     if (!IsFile(file)) break;
     CardBoardSave layout;
     if (!ReadRecord(file, layout)) break;
-    if (CardBoardSave* slot = Slot(letter)) *slot = std::move(layout);
+    if (const std::string problem = layout.Problem(); !problem.empty()) {
+      eng::Log::Error("Error Loading Level - " + file.string() + " : " + problem);
+      break;
+    }
+    CardBoardSave* slot = Slot(letter);
+    if (!slot) continue;  // a round after "e" is read and dropped
+    const auto ordinary = std::count_if(layout.Mesa.begin(), layout.Mesa.end(),
+                                        [](const CardSave& c) { return c.CardType == CardType::Card; });
+    rounds.push_back(CardBoardInfo{static_cast<int32_t>(ordinary), std::to_string(_level) + letter});
+    *slot = std::move(layout);
+  }
+
+  // Without a readable configuration the level is scored as the editor
+  // would score it: by the ordinary cards of the rounds just read.
+  if (!configRead) {
+    Config.Level = _level;
+    Config.Levels = std::move(rounds);
+    for (const CardBoardInfo& round : Config.Levels) Config.TotalCards += round.Cards;
+    Config.CalculateStarsScore();
   }
 }
 

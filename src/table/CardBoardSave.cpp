@@ -1,6 +1,8 @@
 #include "table/CardBoardSave.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -28,7 +30,36 @@ void CaptureInto(std::vector<CardSave>& out, const std::vector<Card*>& cards) {
   }
 }
 
+bool InRange(const eng::Vec3& v, float limit) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::abs(v.x) <= limit &&
+         std::abs(v.y) <= limit && std::abs(v.z) <= limit;
+}
+
+// Why one card record cannot be placed, or "".
+std::string CardProblem(const CardSave& card) {
+  const int kind = static_cast<int>(card.CardType);
+  if (!CardTypeName(card.CardType)) return "kind " + std::to_string(kind) + " is not a kind of card";
+  const int suit = static_cast<int>(card.CardNaipe);
+  if (suit < 0 || suit > 3) return "suit " + std::to_string(suit) + " is not 0 to 3";
+  const bool ordinary = card.CardType == CardType::Card;
+  const bool face = card.CardNumber >= kAce && card.CardNumber <= kKing;
+  if (!face && (ordinary || card.CardNumber != kNoNumber))
+    return "number " + std::to_string(card.CardNumber) + (ordinary ? " is not 1 to 13" : " is not -1 or 1 to 13");
+  if (!InRange(card.Position, CardBoardSave::kMaxCoordinate)) return "the position is out of range";
+  if (!InRange(card.Rotation, std::numeric_limits<float>::max())) return "the angle is not a number";
+  return "";
+}
+
 }  // namespace
+
+std::string CardBoardSave::Problem() const {
+  if (Mesa.size() > kMaxTableCards)
+    return std::to_string(Mesa.size()) + " table cards, more than " + std::to_string(kMaxTableCards);
+  for (size_t i = 0; i < Mesa.size(); ++i)
+    if (std::string problem = CardProblem(Mesa[i]); !problem.empty())
+      return "table card " + std::to_string(i + 1) + ": " + problem;
+  return "";
+}
 
 void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
   board.Background = Background;

@@ -3,6 +3,7 @@
 // order they are dealt. Also the form of an editor preset, and of the table
 // captured for saving (then with the stock and the waste pile).
 
+#include <string>
 #include <vector>
 
 #include "engine/data/Records.h"
@@ -14,12 +15,24 @@ class Card;
 class CardBoard;
 
 struct CardBoardSave {
+  // The most table cards a round may hold. Designed tables hold 20 to 52
+  // cards; every table card is checked on every fixed step, so a file with
+  // thousands would stall each frame (10,000 cards took 56 ms a frame), and
+  // 300 is still far more than fits the view at a readable size.
+  static constexpr size_t kMaxTableCards = 300;
+  // Positions beyond this are refused: designed tables lie within about
+  // +-700 x +-400, and found-item keys truncate positions to integers.
+  static constexpr float kMaxCoordinate = 10000;
+
   int32_t Background = -1;
   std::vector<CardSave> Deck;
   std::vector<CardSave> DeckVirado;
   std::vector<CardSave> Mesa;
   ENG_RECORD(CardBoardSave, Background, Mesa);
 
+  // Why this layout cannot be dealt, or "" when it can: too many table cards,
+  // or a card whose kind, suit, number, position or angle is out of range.
+  std::string Problem() const;
   // Builds the round's table on `board` (and, with ResetDeck, a fresh 25-card stock).
   void FinishLoading(CardBoard& board, bool ResetDeck) const;
   // Editor: places the selection's cards on this preset's positions and angles.

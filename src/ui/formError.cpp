@@ -36,8 +36,12 @@ void formError::Show(const std::string& text) {
     eng::Log::Warning("formError: " + text);
     return;
   }
-  if (target->message) target->message->SetText(text);
-  Dialogs::ShowDialog(target->gameObject());
+  target->ShowText(text);
+}
+
+void formError::ShowText(const std::string& text) {
+  if (message) message->SetText(text);
+  Dialogs::ShowDialog(gameObject());
 }
 
 }  // namespace game

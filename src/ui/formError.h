@@ -20,6 +20,8 @@ class formError : public eng::Component {
 
   // Shows the live error dialog with `text`; logs it when there is none.
   static void Show(const std::string& text);
+  // Shows this dialog with `text` (for a scene that holds its own).
+  void ShowText(const std::string& text);
 
   void Awake() override;
   void OnDestroy() override;

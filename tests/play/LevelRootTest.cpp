@@ -116,5 +116,44 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelKeyCase{"FailedEscapeGoesToTheMap", "formLevelFailed", "Escape", "map"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A level whose first round is missing or cannot be read is not a won
+// level: the error dialog says so, its button goes back to the map, and the
+// save records nothing of it.
+TEST_F(LevelRoot, ALevelThatCannotBeReadIsToldAndRecordsNothing) {
+  driver.services().root.shareFolder = share.path();
+  const std::string card = R"({"CardType":0,"CardNaipe":0,"Flipped":true,"Position":{"x":0,"y":0,"z":-1},)";
+  struct Case {
+    const char* what;
+    std::string layout;  // "" writes no file
+  };
+  const Case cases[] = {
+      {"missing", ""},
+      {"not JSON", R"({"Background":1,"Mesa":[{"CardType":0,)"},
+      {"a fixed card numbered 2147483647", R"({"Background":1,"Mesa":[)" + card + R"("CardNumber":2147483647,"FixedCard":true}]})"},
+  };
+  int level = 60;
+  for (const Case& c : cases) {
+    ++level;
+    if (!c.layout.empty()) Write(game::CardBoard::LevelName(level), c.layout);
+    driver.services().level.Ask(level);
+    ASSERT_TRUE(driver.Load(game::kLevelSceneName));
+    driver.Run(3);
+    EXPECT_EQ(driver.Probe("dialog.top"), "formError") << c.what;
+    EXPECT_EQ(driver.Probe("level.playing"), "false") << c.what;
+    EXPECT_EQ(driver.Probe("table.count"), "0") << c.what;
+    const game::Player* player = game::Main::main->player();
+    ASSERT_NE(player, nullptr);
+    const game::LevelProgress* progress = player->SaveData.FindLevel(level);
+    EXPECT_FALSE(progress && (progress->Played || progress->Completed)) << c.what;
+    EXPECT_EQ(analytics->Count("LevelPlayed " + std::to_string(level)), 0) << c.what;
+
+    ASSERT_TRUE(driver.Click("btOk")) << c.what;
+    driver.Run(2);
+    EXPECT_EQ(driver.Probe("scene"), "map") << c.what;
+    EXPECT_NE(driver.Probe("saved.level." + std::to_string(level) + ".completed"), "true") << c.what;
+    EXPECT_NE(driver.Probe("saved.unlocked"), std::to_string(level + 1)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -117,7 +117,7 @@ class LevelTest : public ::testing::Test {
   TempDir share;
   TestDriver driver;
 
- private:
+  // Writes a level file of this test's shipped-data folder as it stands.
   void Write(const std::string& name, const std::string& text) {
     const auto path = share.path() / "Levels" / name;
     std::filesystem::create_directories(path.parent_path());

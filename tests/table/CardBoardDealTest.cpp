@@ -134,7 +134,7 @@ TEST_F(CardBoardDeal, APlayResetsTheCountButNotTheThreshold) {
 }
 
 TEST_F(CardBoardDeal, CardNumberQuePrecisa) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   EXPECT_EQ(board().CardNumberQuePrecisa(), 1);
   const std::pair<int, std::set<int>> cases[] = {{13, {1, 12}}, {1, {2, 13}}, {7, {6, 8}}};
   for (const auto& [number, expected] : cases) {
@@ -176,7 +176,7 @@ TEST_F(CardBoardDeal, OnlyTheTopThreeWasteCardsAreDrawn) {
 }
 
 TEST_F(CardBoardDeal, RoundsAndClock) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   const std::pair<const char*, int> rounds[] = {{"", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 0}, {"x", 0}};
   for (const auto& [letter, number] : rounds) {
     board().SubLevel = letter;

@@ -23,7 +23,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 class CardBoardFiles : public TableTest {};
 
 TEST_F(CardBoardFiles, ScanStopsAtTheFirstMissingRound) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   board().PreLoadLevel(904);
   EXPECT_EQ(board().LevelA.Mesa.size(), 3u);
   EXPECT_EQ(board().LevelB.Mesa.size(), 4u);
@@ -38,7 +38,7 @@ TEST_F(CardBoardFiles, ScanStopsAtTheFirstMissingRound) {
 TEST_F(CardBoardFiles, LevelsBelowOneReadLevelOne) {
   UseShippedData();
   for (int level : {0, -3}) {
-    Open(kNoSuchLevel);
+    OpenEmpty();
     board().PreLoadLevel(level);
     EXPECT_EQ(board().Config.Level, 1) << level;
     EXPECT_EQ(board().LevelA.Mesa.size(), 20u) << level;
@@ -48,25 +48,94 @@ TEST_F(CardBoardFiles, LevelsBelowOneReadLevelOne) {
 
 TEST_F(CardBoardFiles, BrokenLayoutIsLoggedAndMissing) {
   for (int level : {905, 906}) {
-    Open(level);
+    OpenEmpty();
+    board().PreLoadLevel(level);
     EXPECT_TRUE(driver.Logged("Error Loading Level - ")) << level;
     EXPECT_TRUE(driver.Logged(std::to_string(level))) << level;
-    EXPECT_TRUE(board().Mesa.empty()) << level;
-    EXPECT_TRUE(board().Deck.empty()) << level;
+    EXPECT_EQ(board().LevelA.Background, -1) << level;
     EXPECT_FALSE(board().Load(level, "", true));
+    EXPECT_TRUE(board().Mesa.empty()) << level;
   }
 }
 
-TEST_F(CardBoardFiles, BrokenConfigurationFallsBackToTheDefault) {
-  Open(907);
+// A layout holding a card no table can have is refused whole, with the card
+// and the reason in the log; the rounds after it are not read either.
+TEST_F(CardBoardFiles, CardsOutOfRangeRefuseTheirLayout) {
+  const std::string good = R"({"CardType":0,"CardNaipe":1,"CardNumber":5,"Position":{"x":0,"y":0,"z":-1}})";
+  auto layout = [](const std::string& card) { return R"({"Background":1,"Mesa":[)" + card + "]}"; };
+  struct Case {
+    const char* card;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"CardNumber":2147483647,"FixedCard":true})", "number 2147483647 is not 1 to 13"},
+      {R"({"CardNumber":0})", "number 0 is not 1 to 13"},
+      {R"({"CardNumber":-1})", "number -1 is not 1 to 13"},
+      {R"({"CardType":1,"CardNumber":14})", "number 14 is not -1 or 1 to 13"},
+      {R"({"CardNaipe":4})", "suit 4 is not 0 to 3"},
+      {R"({"CardType":17})", "kind 17 is not a kind of card"},
+      {R"({"Position":{"x":3e9,"y":0,"z":0}})", "the position is out of range"},
+      {R"({"Position":{"x":0,"y":-10001,"z":0}})", "the position is out of range"},
+  };
+  for (const Case& c : cases) {
+    OpenEmpty();
+    const auto share = driver.dataDir() / "share";
+    game::CardBoard::SetFolders(driver.dataDir(), share);
+    Write(share / "Levels" / "960", layout(good));
+    Write(share / "Levels" / "960b", layout(good + "," + c.card));
+    Write(share / "Levels" / "960c", layout(good));
+    board().PreLoadLevel(960);
+    EXPECT_EQ(board().LevelA.Mesa.size(), 1u) << c.card;
+    EXPECT_EQ(board().LevelB.Background, -1) << c.card;
+    EXPECT_EQ(board().LevelC.Background, -1) << c.card << ": the scan ends at the refused round";
+    EXPECT_TRUE(driver.Logged(std::string("960b : table card 2: ") + c.logged)) << c.card;
+  }
+}
+
+TEST_F(CardBoardFiles, ALayoutIsCappedInTableCards) {
+  OpenEmpty();
+  const auto share = driver.dataDir() / "share";
+  game::CardBoard::SetFolders(driver.dataDir(), share);
+  auto cards = [](size_t n) {
+    std::string json = R"({"Background":1,"Mesa":[)";
+    for (size_t i = 0; i < n; ++i) json += std::string(i ? "," : "") + R"({"CardNumber":3})";
+    return json + "]}";
+  };
+  Write(share / "Levels" / "961", cards(game::CardBoardSave::kMaxTableCards));
+  Write(share / "Levels" / "961b", cards(game::CardBoardSave::kMaxTableCards + 1));
+  board().PreLoadLevel(961);
+  EXPECT_EQ(board().LevelA.Mesa.size(), game::CardBoardSave::kMaxTableCards);
+  EXPECT_EQ(board().LevelB.Background, -1);
+  EXPECT_TRUE(driver.Logged("961b : 301 table cards, more than 300"));
+}
+
+// Without a readable configuration a level is scored as the editor scores
+// it: 100, 120 and 135 points for each ordinary card of its rounds.
+TEST_F(CardBoardFiles, AMissingOrBrokenConfigurationTakesTheEditorsThresholds) {
+  struct Case {
+    int level;
+    const char* why;
+  };
+  for (const Case& c : {Case{907, "broken"}, Case{902, "missing"}}) {
+    OpenEmpty();
+    board().PreLoadLevel(c.level);
+    int ordinary = 0;
+    for (const game::CardSave& card : board().LevelA.Mesa) ordinary += card.CardType == game::CardType::Card ? 1 : 0;
+    ASSERT_GT(ordinary, 0) << c.why;
+    const game::CardBoardConfig& config = board().Config;
+    EXPECT_EQ(config.Level, c.level) << c.why;
+    EXPECT_EQ(config.TotalCards, ordinary) << c.why;
+    ASSERT_EQ(config.Levels.size(), 1u) << c.why;
+    EXPECT_EQ(config.Levels[0].Level, std::to_string(c.level)) << c.why;
+    EXPECT_EQ(config.Score1Star, ordinary * 100) << c.why;
+    EXPECT_EQ(config.Score2Star, ordinary * 120) << c.why;
+    EXPECT_EQ(config.Score3Star, ordinary * 135) << c.why;
+  }
   EXPECT_TRUE(driver.Logged("907.cfg"));
-  EXPECT_EQ(board().Config.Level, 907);
-  EXPECT_EQ(board().Config.Score1Star, 0);
-  EXPECT_EQ(board().Mesa.size(), 3u);
 }
 
 TEST_F(CardBoardFiles, EditorReadsAndRenamesAnOldConfiguration) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   const auto dir = driver.dataDir() / "levels";
   Write(dir / "007.cfg", R"({"Score1Star":77})");
   Write(dir / "007.txt", R"({"Background":2,"Mesa":[]})");
@@ -82,7 +151,7 @@ TEST_F(CardBoardFiles, EditorReadsAndRenamesAnOldConfiguration) {
 }
 
 TEST_F(CardBoardFiles, SaveWritesRoundsAndSums) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   game::CardBoard& b = board();
   b.Level = 7;
   auto table = [&](int ordinary) {

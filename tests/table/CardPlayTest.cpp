@@ -35,7 +35,7 @@ class CardPlay : public TableTest {
 };
 
 TEST_F(CardPlay, Fits) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   struct Case {
     int waste;
     CardType wasteType;
@@ -162,7 +162,7 @@ TEST_F(CardPlay, ACoveredCardIsNotPlayed) {
 
 TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
   NeverBlocked();
-  Open(kNoSuchLevel);
+  OpenEmpty();
   board().Playing = true;
   Add(CardPosition::DeckVirado, 6);
   struct Case {
@@ -194,7 +194,7 @@ TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
 TEST_F(CardPlay, PicturesAndTheirErrors) {
   FakeLook look;
   driver.services().table.look = &look;
-  Open(kNoSuchLevel);
+  OpenEmpty();
   struct Case {
     const char* language;
     int number;
@@ -227,7 +227,7 @@ TEST_F(CardPlay, PicturesAndTheirErrors) {
 }
 
 TEST_F(CardPlay, StatisticsRunsAcrossTheWrap) {
-  Open(kNoSuchLevel);
+  OpenEmpty();
   game::CoardBoardStatistics& s = board().Stats;
   s.SetLastCard(Add(CardPosition::Mesa, 13));
   s.SetLastCard(Add(CardPosition::Mesa, 1));

@@ -12,6 +12,7 @@
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "support/SeamFakes.h"
+#include "ui/Dialogs.h"
 
 namespace test {
 
@@ -39,6 +40,16 @@ class TableTest : public ::testing::Test {
     ASSERT_NE(game::CardBoard::instance, nullptr);
     for (int i = 0; i < 600 && !board().NeedFinishFlyAnimation; ++i) driver.RunFrames(1);
     ASSERT_TRUE(board().NeedFinishFlyAnimation) << "the round was never dealt";
+    driver.RunFrames(1);
+  }
+  // Opens the level scene on a level that does not exist: an empty table,
+  // with the level's error dialog closed again, for tests that lay their own cards.
+  void OpenEmpty() {
+    driver.services().level.Ask(kNoSuchLevel);
+    ASSERT_TRUE(driver.Load(game::kLevelSceneName));
+    driver.RunFrames(1);
+    ASSERT_NE(game::CardBoard::instance, nullptr);
+    game::Dialogs::CloseModals();
     driver.RunFrames(1);
   }
   // Runs frames until the play clock reaches `seconds`.
