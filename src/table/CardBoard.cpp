@@ -238,7 +238,15 @@ int CardBoard::ActiveRound() const {
   if (SubLevel == "b") return 2;
   if (SubLevel == "c") return 3;
   if (SubLevel == "d") return 4;
+  if (SubLevel == "e") return 5;
   return 0;
+}
+
+int CardBoard::TotalRounds() const {
+  int rounds = 0;
+  for (const CardBoardSave* slot : {&LevelA, &LevelB, &LevelC, &LevelD, &LevelE})
+    if (slot->Background != -1) ++rounds;
+  return rounds;
 }
 
 bool CardBoard::PlayingAMaisDeUmSegundo() const {

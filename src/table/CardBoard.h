@@ -104,8 +104,10 @@ class CardBoard : public eng::Component {
   void SavePowerUps();
   Card* CartaDeckVirado() const;
   Card* CartaDeckVirado2() const;
+  // The round being played, 1 for "" to 5 for "e" (0 for any other letter).
   int ActiveRound() const;
-  int TotalRounds() const { return 3; }
+  // How many rounds the loaded level has (the layouts held).
+  int TotalRounds() const;
   bool PlayingAMaisDeUmSegundo() const;
   bool LoadPreset(int _Preset);
   // Editor: the cards of the current selection (kept by the editor's selection hooks).

@@ -113,13 +113,18 @@ TEST(LanguageTables, ShippedTablesHaveEveryTermInEnglish) {
   ASSERT_GT(files, 0);
   ASSERT_FALSE(table.Languages().empty());
   EXPECT_EQ(table.Languages()[0], "English");
-  for (const char* key : {"round"}) {
+  // The level's texts are in every shipped language.
+  ASSERT_EQ(table.Languages().size(), 5u);
+  for (const char* key : {"round", "levelnumber", "roundnumber", "levelunreadable"}) {
     const eng::Localization::Term* term = table.Find(key);
     ASSERT_NE(term, nullptr) << key;
-    ASSERT_FALSE(term->texts.empty());
-    EXPECT_FALSE(term->texts[0].empty()) << key;
+    ASSERT_EQ(term->texts.size(), table.Languages().size()) << key;
+    for (size_t i = 0; i < term->texts.size(); ++i)
+      EXPECT_FALSE(term->texts[i].empty()) << key << " in " << table.Languages()[i];
   }
   EXPECT_EQ(table.Format("round", 2, 3), "Round 2/3");
+  EXPECT_EQ(table.Format("levelnumber", 7), "Level 7");
+  EXPECT_EQ(table.Format("roundnumber", 1, 2), "Round 1/2");
 }
 
 }  // namespace

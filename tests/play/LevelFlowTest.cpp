@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/util/Localization.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
@@ -122,6 +125,33 @@ TEST_F(LevelFlow, ThreeRoundsAddThreeThenTwoStockCardsAndCarryTheStatistics) {
   EXPECT_EQ(board().SubLevel, "c") << "no round d: the level completes";
   ASSERT_GE(SecondsUntil([&] { return Completions() == 1; }), 0);
   EXPECT_EQ(stats().Score, 330 + 50 * (stock + 5));
+}
+
+// The HUD and the banner count the rounds the level really has.
+TEST_F(LevelFlow, TheRoundDisplaysCountTheLevelsOwnRounds) {
+  std::string texts;
+  ASSERT_TRUE(eng::ReadFile(std::filesystem::path(MARIGOLD_SHIPPED_DATA) / "lang" / "texts.tsv", &texts, nullptr));
+  ASSERT_EQ(driver.engine().localization().Import(texts), "");
+  const char* letters[] = {"", "b", "c", "d", "e"};
+  int number = 964;
+  for (int rounds : {1, 2, 5}) {
+    ++number;
+    for (int r = 0; r < rounds; ++r) WriteRound(number, letters[r], Row({5}));
+    Open(number);
+    for (int r = 1; r <= rounds; ++r) {
+      const std::string shown = "Round " + std::to_string(r) + "/" + std::to_string(rounds);
+      EXPECT_EQ(level().labelRound->text(), shown);
+      EXPECT_EQ(level().labelRoundStart->text(), shown);
+      PlayNumber(5);
+      if (r < rounds) {
+        ASSERT_GE(SecondsUntil([&] { return board().SubLevel == letters[r]; }), 0) << shown;
+        WaitForPlay();
+      }
+    }
+    ASSERT_GE(SecondsUntil([&] { return !level().Playing; }), 0) << rounds << " rounds";
+    EXPECT_EQ(level().labelRound->text(), "Round " + std::to_string(rounds) + "/" + std::to_string(rounds));
+  }
+  EXPECT_EQ(level().labelLevel->text(), "Level " + std::to_string(number));
 }
 
 // The round banner grows in, stays, and shrinks away as the input block ends.

@@ -177,12 +177,14 @@ TEST_F(CardBoardDeal, OnlyTheTopThreeWasteCardsAreDrawn) {
 
 TEST_F(CardBoardDeal, RoundsAndClock) {
   OpenEmpty();
-  const std::pair<const char*, int> rounds[] = {{"", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 0}, {"x", 0}};
+  const std::pair<const char*, int> rounds[] = {{"", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"x", 0}};
   for (const auto& [letter, number] : rounds) {
     board().SubLevel = letter;
     EXPECT_EQ(board().ActiveRound(), number) << letter;
   }
-  EXPECT_EQ(board().TotalRounds(), 3);
+  EXPECT_EQ(board().TotalRounds(), 0) << "no level is loaded";
+  board().PreLoadLevel(904);
+  EXPECT_EQ(board().TotalRounds(), 2) << "rounds a and b; d lies after the missing c";
   EXPECT_FALSE(board().Load(904, "x", true));
 }
 
