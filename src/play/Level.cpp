@@ -30,6 +30,7 @@
 #include "play/LevelTasks.h"
 #include "play/RatePrompt.h"
 #include "play/ScoreBonusText.h"
+#include "play/ScoreCombo.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
 #include "table/Card.h"
@@ -164,6 +165,8 @@ void Level::WakeUp() {
     CoinBonus::TotalCoinBonus = 0;
     eng::Log::Info("Coin Bonus - Reseted to Fix Problem");
   }
+  // Score texts of an earlier scene never land here.
+  ScoreBonusText::PointsInFlight = 0;
 
   if (Main::main && !Main::main->player()) {
     Main::main->SaveData.playerList.emplace_back("Player");
@@ -538,7 +541,16 @@ void Level::ShowLevelCompletedDialog(float _Delay) { StartRoutine(ShowLevelCompl
 
 eng::Routine Level::ShowLevelCompletedRoutine(float _Delay) {
   co_await eng::Wait(_Delay);
-  co_await eng::WaitWhile([] { return CoinBonus::TotalCoinBonus > 0; });
+  // The dialog shows and records the final score and stars: the points of
+  // the last plays land first, then the stars they cross are counted (on the
+  // next frame) and pay their coins.
+  if (ScoreBonusText::PointsInFlight > 0) {
+    co_await eng::WaitWhile([] { return ScoreBonusText::PointsInFlight > 0; });
+    co_await eng::NextFrame();
+  }
+  co_await eng::WaitWhile([] {
+    return CoinBonus::TotalCoinBonus > 0 || (ScoreCombo::instance && ScoreCombo::instance->StarsPopping());
+  });
   co_await eng::WaitWhile([this] { return seams_.tasks->NeedWait(); });
   if (dialogLevelCompleted && CardBoard) dialogLevelCompleted->Show(static_cast<int>(CardBoard->Mesa.size()));
 }

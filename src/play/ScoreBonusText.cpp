@@ -13,6 +13,8 @@
 
 namespace game {
 
+int ScoreBonusText::PointsInFlight = 0;
+
 bool ScoreBonusText::Spawn(int _score, eng::Vec3 _position) {
   eng::Engine* engine = CardBoard::instance ? &CardBoard::instance->engine() : nullptr;
   eng::SpawnPool* pool = engine ? engine->pools().Get(CardBoard::kPool) : nullptr;
@@ -28,6 +30,7 @@ bool ScoreBonusText::Spawn(int _score, eng::Vec3 _position) {
   if (bonus->text) bonus->text->SetText(std::to_string(_score));
   bonus->transform().SetLocalScale({1, 1, 1});
   bonus->Score = _score;
+  PointsInFlight += _score;
   return true;
 }
 
@@ -57,6 +60,7 @@ void ScoreBonusText::OnSpawned() {
 
 void ScoreBonusText::Arrive() {
   if (CardBoard::instance) CardBoard::instance->Stats.Score += Score;
+  PointsInFlight -= Score;
   Score = 0;
   if (eng::SpawnPool* pool = engine().pools().Get(CardBoard::kPool)) pool->Despawn(&gameObject());
 }

@@ -25,6 +25,9 @@ class ScoreBonusText : public eng::Component {
   static constexpr float kShrinkDelay = 0.9f;
   static constexpr float kShrinkSeconds = 0.5f;
 
+  // Points on their way to the score counter, not yet credited.
+  static int PointsInFlight;
+
   eng::WorldText* text = nullptr;
   int Score = 0;
 

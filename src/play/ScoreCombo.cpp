@@ -134,6 +134,12 @@ void ScoreCombo::Update() {
   if (!Star3On && stats.Score > config.Score3Star) CheckStar(config.Score3Star, Star3.get(), Star3On, Star3Child.get());
 }
 
+bool ScoreCombo::StarsPopping() const {
+  for (const eng::Ref<eng::GameObject>& child : {Star1Child, Star2Child, Star3Child})
+    if (child && child->activeSelf()) return true;
+  return false;
+}
+
 void ScoreCombo::CheckStar(int _Score, eng::Image* _Star, bool& StarOn, eng::GameObject* starChild) {
   CardBoard* board = CardBoard::instance;
   if (!board || StarOn || _Score >= board->Stats.Score) return;

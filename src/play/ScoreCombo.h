@@ -53,6 +53,8 @@ class ScoreCombo : public eng::Component {
   eng::Ref<eng::Text> ScoreLabel3Star;
   eng::Ref<eng::Image> Star1, Star2, Star3;
   eng::Ref<eng::GameObject> Star1Child, Star2Child, Star3Child;
+  // A star is popping: it is counted, and pays its coins when it shrinks back.
+  bool StarsPopping() const;
   bool Star1On = false;
   bool Star2On = false;
   bool Star3On = false;

@@ -116,6 +116,29 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelKeyCase{"FailedEscapeGoesToTheMap", "formLevelFailed", "Escape", "map"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The last play's points are still flying when the completion would open
+// (level 1 scores no leftover stock, so the dialog is due a second after the
+// table is cleared): the dialog shows and records the final score and the
+// star those points cross.
+TEST_F(LevelRoot, TheCompletionCountsThePointsStillFlying) {
+  driver.services().root.shareFolder = share.path();
+  WriteThresholds(1, 50, 1000, 2000);
+  WriteRound(1, "", Row({5}));
+  Open(1);
+  PlayNumber(5);
+  ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
+  EXPECT_EQ(stats().Score, 100);
+  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "100");
+  EXPECT_EQ(stats().TotalStars, 1);
+  const game::Player* player = game::Main::main->player();
+  ASSERT_NE(player, nullptr);
+  const game::LevelProgress* progress = player->SaveData.FindLevel(1);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->Completed);
+  EXPECT_EQ(progress->Stars, 1) << "the star crossed by the last play";
+  EXPECT_EQ(driver.Probe("saved.level.1.stars"), "1");
+}
+
 // A level whose first round is missing or cannot be read is not a won
 // level: the error dialog says so, its button goes back to the map, and the
 // save records nothing of it.
