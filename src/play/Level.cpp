@@ -354,9 +354,6 @@ bool Level::PlayingSemNenhumDialog() const {
 
 void Level::Update() {
   if (!CardBoard) return;
-  const float dt = engine().time().deltaTime;
-  if (Playing) SecondsPlayed += dt;
-
   const int shown = static_cast<int>(CardBoard->Deck.size()) - CardBoard->Stats.PlusCardsAnimating;
   if (shown != DeckCardsUI) {
     DeckCardsUI = shown;

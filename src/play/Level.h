@@ -89,8 +89,6 @@ class Level : public eng::Component, public LevelControl {
   bool Playing = false;
   int ActiveRound = -1;
   int DeckCardsUI = -1;
-  // Seconds of play since the level started.
-  float SecondsPlayed = 0;
 
   // The item found in a level (a sprite name), or "" for a level without one.
   static std::string ItemOfLevel(int level);

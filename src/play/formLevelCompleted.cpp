@@ -21,7 +21,7 @@ void formLevelCompleted::Show(int cardsLeft) {
   if (level) level->HideHud(false);
   if (Main::main) {
     if (Player* player = Main::main->player())
-      player->NextLevel(cardsLeft, level ? level->SecondsPlayed : 0.0f, stars);
+      player->NextLevel(cardsLeft, board ? board->PlayingTickCount : 0.0f, stars);
     Main::main->Save();
   }
   if (labelTitle) labelTitle->SetText("Level " + std::to_string(board ? board->Level : 1) + " completed");

@@ -360,8 +360,8 @@ void Card::FlipToDeckVirado(int _Deck) {
   }
 
   if (!fromTable && seams.level->ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
-    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, eng::Random::Range(1, 13),
-                                 static_cast<Naipe>(eng::Random::Range(0, 3)), false, "", false);
+    const CardBoard::Face face = CardBoard::RandomFace();
+    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
     if (extra && board->Deck.size() > 1) std::swap(board->Deck.front(), board->Deck.back());
     board->AlignCardsDeck();
   }

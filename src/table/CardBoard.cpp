@@ -31,9 +31,13 @@ bool ActiveSceneIs(eng::Engine& e, const char* name) {
   return scene && scene->name() == name;
 }
 
-Naipe RandomNaipe() { return static_cast<Naipe>(eng::Random::Range(0, 3)); }
-int RandomNumber() { return eng::Random::Range(1, 13); }
 }  // namespace
+
+CardBoard::Face CardBoard::RandomFace() {
+  const int number = eng::Random::Range(kAce, kKing);
+  const Naipe naipe = static_cast<Naipe>(eng::Random::Range(0, 3));
+  return {number, naipe};
+}
 
 Card* CardBoard::DraggingCard() const { return _draggingCard.get(); }
 
@@ -200,7 +204,8 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
   _canUseUndowNow = false;
   Stats.PlusCardsAnimating = n;
   for (int k = 0; k < n; ++k) {
-    Card* card = AddCard(game::CardPosition::Deck, CardType::Card, RandomNumber(), RandomNaipe(), false, "", false);
+    const Face face = RandomFace();
+    Card* card = AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
     if (!card) continue;
     eng::Transform& t = card->transform();
     const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));
@@ -310,14 +315,10 @@ void CardBoard::FazShuffle() {
     int freeFaces = 0;
     for (int n = 1; n <= 13; ++n)
       for (int s = 0; s < 4; ++s) freeFaces += taken(n, static_cast<Naipe>(s)) ? 0 : 1;
-    int number = RandomNumber();
-    Naipe naipe = RandomNaipe();
-    while (freeFaces > 0 && taken(number, naipe)) {
-      number = RandomNumber();
-      naipe = RandomNaipe();
-    }
-    card->Info.CardNaipe = naipe;
-    card->SetCardNumber(number);
+    Face face = RandomFace();
+    while (freeFaces > 0 && taken(face.number, face.naipe)) face = RandomFace();
+    card->Info.CardNaipe = face.naipe;
+    card->SetCardNumber(face.number);
   }
 }
 

@@ -120,6 +120,14 @@ class CardBoard : public eng::Component {
   void FazShuffle();
   eng::Vec3 DeckPowerUpsFreePosition() const;
   static eng::Vec3 DeckCardPosition(int _position);
+  // A random ordinary face: the number is drawn first, then the suit, each in
+  // its own statement, so a deal never depends on the order a compiler
+  // evaluates the arguments of a call.
+  struct Face {
+    int number;
+    Naipe naipe;
+  };
+  static Face RandomFace();
 
   static std::string LevelName(int _level);
   // How many levels the shipped data folder `share` has: levels 1, 2, ... up

@@ -72,8 +72,9 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
     if (static_cast<int>(kind) > static_cast<int>(CardType::RocketDown) && seams.level->IsPlaying() &&
         seams.player->HasFoundItem(FoundItemKey(seams.level->ActiveLevel(), record))) {
       kind = CardType::Card;
-      naipe = static_cast<Naipe>(eng::Random::Range(0, 3));
-      number = eng::Random::Range(1, 13);
+      const CardBoard::Face face = CardBoard::RandomFace();
+      number = face.number;
+      naipe = face.naipe;
     }
     Card* card = board.AddCard(CardPosition::Mesa, kind, number, naipe, record.Flipped, record.Obstacle,
                                record.FixedCard);
@@ -104,9 +105,10 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
       else
         board.engine().Destroy(&card->gameObject());
     }
-    while (static_cast<int>(board.Deck.size()) < CardBoard::kStockSize)
-      board.AddCard(CardPosition::Deck, CardType::Card, eng::Random::Range(1, 13),
-                    static_cast<Naipe>(eng::Random::Range(0, 3)), false, "", false);
+    while (static_cast<int>(board.Deck.size()) < CardBoard::kStockSize) {
+      const CardBoard::Face face = CardBoard::RandomFace();
+      board.AddCard(CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
+    }
   }
   board.AlignCardsDeck();
 }

@@ -136,6 +136,7 @@ TEST_F(LevelRoot, TheCompletionCountsThePointsStillFlying) {
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->Completed);
   EXPECT_EQ(progress->Stars, 1) << "the star crossed by the last play";
+  EXPECT_FLOAT_EQ(progress->Time, board().PlayingTickCount) << "the play clock, not the time since the start";
   EXPECT_EQ(driver.Probe("saved.level.1.stars"), "1");
 }
 

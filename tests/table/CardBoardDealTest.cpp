@@ -1,4 +1,7 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "engine/render/SpriteRenderer.h"
 #include "table/TableTest.h"
@@ -37,6 +40,34 @@ TEST_F(CardBoardDeal, StockStartsWithTwentyFiveCards) {
     } else {
       EXPECT_EQ(stock.size(), 25u) << "25 of the 32 faces not on the table";
     }
+  }
+}
+
+// With all 52 faces fixed on the table, the stock is 25 random cards; each
+// takes its number and then its suit from the generator, in that order,
+// whatever order a compiler evaluates a call's arguments in.
+TEST_F(CardBoardDeal, RandomStockCardsDrawTheNumberThenTheSuit) {
+  OpenEmpty();
+  const auto share = driver.dataDir() / "share";
+  game::CardBoard::SetFolders(driver.dataDir(), share);
+  std::string json = R"({"Background":1,"Mesa":[)";
+  for (int n = 1; n <= 13; ++n)
+    for (int s = 0; s < 4; ++s)
+      json += std::string(n + s > 1 ? "," : "") + R"({"CardNumber":)" + std::to_string(n) + R"(,"CardNaipe":)" +
+              std::to_string(s) + R"(,"FixedCard":true})";
+  std::filesystem::create_directories(share / "Levels");
+  std::ofstream(share / "Levels" / "962") << json << "]}";
+
+  eng::Random::Seed(77);
+  ASSERT_TRUE(board().Load(962, "", true));
+  ASSERT_EQ(board().Mesa.size(), 52u);
+  ASSERT_EQ(board().Deck.size(), 25u);
+  eng::Random::Seed(77);
+  for (size_t i = 0; i < board().Deck.size(); ++i) {
+    const int number = eng::Random::Range(1, 13);
+    const int suit = eng::Random::Range(0, 3);
+    EXPECT_EQ(board().Deck[i]->Info.CardNumber, number) << "stock card " << i;
+    EXPECT_EQ(static_cast<int>(board().Deck[i]->Info.CardNaipe), suit) << "stock card " << i;
   }
 }
 
