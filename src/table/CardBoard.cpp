@@ -346,7 +346,8 @@ std::string CardBoard::GetCardSprite(const std::string& name) const {
 }
 
 bool CardBoard::LoadPreset(int _Preset) {
-  const std::string number = (_Preset <= 9 ? "0" : "") + std::to_string(_Preset);
+  std::string number = std::to_string(_Preset);
+  if (_Preset <= 9) number.insert(0, 1, '0');
   const std::filesystem::path file = seams_.saveFolder / "presets" / (number + ".txt");
   std::string text, error;
   if (!eng::ReadFile(file, &text, &error)) return false;

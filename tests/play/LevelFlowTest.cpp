@@ -67,6 +67,31 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 }
 
+// The shipped first level teaches the rule: the first card turned, a 2, fits
+// a face-up table card, and so does the Ace turned when the first run ends.
+TEST_F(LevelFlow, LevelOnesOpeningPlaysOnTheTwoAndThenOnTheAce) {
+  UseShippedData();
+  Open(1);
+  ASSERT_EQ(board().CartaDeckVirado()->CardNumber(), 2);
+  auto playable = [&] {
+    for (const game::Card* c : board().Mesa)
+      if (c->Info.Flipped && !c->ComCartaEmCima && board().CartaDeckVirado()->CombinaCom(*c)) return true;
+    return false;
+  };
+  ASSERT_TRUE(playable()) << "a face-up card fits the 2";
+  int plays = 0;
+  while (playable()) {
+    ASSERT_TRUE(driver.Click("card:playable"));
+    driver.Run(0.6);
+    ++plays;
+  }
+  EXPECT_GE(plays, 3) << "the opening is a run, not a single play";
+  ASSERT_TRUE(driver.Click("stock"));
+  driver.Run(0.6);
+  ASSERT_EQ(board().CartaDeckVirado()->CardNumber(), game::kAce);
+  EXPECT_TRUE(playable()) << "a face-up card fits the Ace";
+}
+
 // The helping card keeps the tutorial's opening cards: a lone 7 on the table would
 // otherwise make the first card turned a 6 or an 8.
 TEST_F(LevelFlow, LevelOneOpeningCardsAreNotReplacedByTheHelpingCard) {
