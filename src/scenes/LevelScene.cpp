@@ -299,7 +299,8 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   const float bottom = eng::Engine::kReferenceHeight / 2;
   layout->topBand = kHudTopBand;
   layout->bottomBand = std::max(bottom + kStockAt.y + kCardSize.y / 2, bottom + kStockCounterAt.y + kStockCounterSize / 2);
-  for (eng::GameObject* pile : {deck, waste, waste2, powerUps}) layout->bottomRow.emplace_back(&pile->transform());
+  // The power-up row stays where it is: it grows to the right, towards the end-turn button.
+  for (eng::GameObject* pile : {deck, waste, waste2}) layout->bottomRow.emplace_back(&pile->transform());
   if (level->TotalCardsDeckHolder) layout->stockCounter = &eng::RectTransform::Of(*level->TotalCardsDeckHolder);
   layout->rowReach = -CardBoard::DeckCardPosition(1).x + kCardSize.x / 2;
 

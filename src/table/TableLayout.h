@@ -2,7 +2,7 @@
 // Fits the card table into the part of the view the HUD leaves free, at any
 // aspect: the table's root is scaled down (never up) and moved so the
 // round's layout sits in the middle of the free play area; the bottom row
-// (stock, waste piles, power-ups, with the stock counter) moves right as far
+// (stock and waste piles, with the stock counter) moves right as far
 // as a narrow view needs; and the background grows to cover the whole view.
 // It fits again after every round is built and whenever the view changes.
 
