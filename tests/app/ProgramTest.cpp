@@ -78,10 +78,6 @@ class RecordingPlatform : public HeadlessPlatform {
 
 class ProgramScreenshot : public ::testing::Test {
  protected:
-  void TearDown() override {
-    game::MainBase::ResetStartServices();
-    game::CardBoard::SetFolders(data.path(), MARIGOLD_SHIPPED_DATA);
-  }
   // Runs the program with `args` on the recording platform.
   int Run(std::vector<std::string_view> args) {
     ParsedOptions parsed = ParseOptions(std::span<const std::string_view>(args));

@@ -47,9 +47,9 @@ TEST_F(CardBoardDeal, StockStartsWithTwentyFiveCards) {
 // takes its number and then its suit from the generator, in that order,
 // whatever order a compiler evaluates a call's arguments in.
 TEST_F(CardBoardDeal, RandomStockCardsDrawTheNumberThenTheSuit) {
-  OpenEmpty();
   const auto share = driver.dataDir() / "share";
-  game::CardBoard::SetFolders(driver.dataDir(), share);
+  driver.services().root.shareFolder = share;
+  OpenEmpty();
   std::string json = R"({"Background":1,"Mesa":[)";
   for (int n = 1; n <= 13; ++n)
     for (int s = 0; s < 4; ++s)

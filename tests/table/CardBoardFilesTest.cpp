@@ -77,10 +77,10 @@ TEST_F(CardBoardFiles, CardsOutOfRangeRefuseTheirLayout) {
       {R"({"Position":{"x":3e9,"y":0,"z":0}})", "the position is out of range"},
       {R"({"Position":{"x":0,"y":-10001,"z":0}})", "the position is out of range"},
   };
+  const auto share = driver.dataDir() / "share";
+  driver.services().root.shareFolder = share;
   for (const Case& c : cases) {
     OpenEmpty();
-    const auto share = driver.dataDir() / "share";
-    game::CardBoard::SetFolders(driver.dataDir(), share);
     Write(share / "Levels" / "960", layout(good));
     Write(share / "Levels" / "960b", layout(good + "," + c.card));
     Write(share / "Levels" / "960c", layout(good));
@@ -93,9 +93,9 @@ TEST_F(CardBoardFiles, CardsOutOfRangeRefuseTheirLayout) {
 }
 
 TEST_F(CardBoardFiles, ALayoutIsCappedInTableCards) {
-  OpenEmpty();
   const auto share = driver.dataDir() / "share";
-  game::CardBoard::SetFolders(driver.dataDir(), share);
+  driver.services().root.shareFolder = share;
+  OpenEmpty();
   auto cards = [](size_t n) {
     std::string json = R"({"Background":1,"Mesa":[)";
     for (size_t i = 0; i < n; ++i) json += std::string(i ? "," : "") + R"({"CardNumber":3})";
