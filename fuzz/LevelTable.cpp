@@ -5,10 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/ComposeGame.h"
 #include "engine/core/Log.h"
 #include "scenes/LevelScene.h"
-#include "scenes/Prefabs.h"
-#include "scenes/Scenes.h"
 #include "table/CardBoard.h"
 
 namespace fuzz {
@@ -25,14 +24,13 @@ LevelTable& LevelTable::Get() {
 }
 
 LevelTable::LevelTable()
-    : folder_(std::filesystem::temp_directory_path() / ("marigold-fuzz-" + std::to_string(::getpid()))) {
+    : folder_(std::filesystem::temp_directory_path() / ("marigold-fuzz-" + std::to_string(::getpid()))),
+      paths_(eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), folder_ / "save", folder_ / "share")) {
   eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
   std::filesystem::create_directories(folder_ / "share" / "Levels");
   std::filesystem::create_directories(folder_ / "save");
-  game::CardBoard::SetFolders(folder_ / "save", folder_ / "share");
-  game::RegisterScenes(engine_.scenes());
-  game::RegisterPrefabs(engine_.prefabs());
-  game::SetLevelSceneLevel(1);
+  services_ = app::ComposeGame(engine_, app::Options{}, paths_, platform_);
+  services_->level.Ask(1);
   engine_.scenes().LoadScene(game::kLevelSceneName);
   engine_.Frame();
 }

@@ -1,13 +1,18 @@
 #pragma once
-// The level scene of the real game on the engine's virtual clock, kept for a
-// whole fuzzing run, with its shipped data folder in a temporary folder. A
-// target writes one level's files there and deals the level onto the table
-// through the loader the game uses.
+// The level scene of the real game on the engine's virtual clock, composed as
+// the program composes it and kept for a whole fuzzing run, with its save and
+// shipped data folders in a temporary folder. A target writes one level's
+// files there and deals the level onto the table through the loader the game
+// uses.
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
+#include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Paths.h"
+#include "scenes/Services.h"
 
 namespace fuzz {
 
@@ -25,6 +30,10 @@ class LevelTable {
   LevelTable();
 
   std::filesystem::path folder_;
+  eng::Paths paths_;
+  app::HeadlessPlatform platform_;
+  // The services outlive the engine's objects, which reach them.
+  std::unique_ptr<game::Services> services_;
   eng::Engine engine_;
 };
 
