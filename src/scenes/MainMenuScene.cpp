@@ -128,8 +128,12 @@ eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 
   AddImage(*g, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
   auto* field = g->AddComponent<eng::InputField>();
   field->SetCharacterLimit(kNameLimit);
+  // Escape belongs to the dialog: the name typed so far stays.
+  field->cancelsOnEscape = false;
   const eng::Vec2 inner{kInputSize.x - 40, kInputSize.y - 10};
   field->textComponent = MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", kBodyFont, kBodyFontSize, kInk);
+  // Names are plain text: markup typed into a name is shown as typed.
+  field->textComponent->SetRichText(false);
   eng::Text* hint = MenuText(scene, g->transform(), "Placeholder", {0, 0}, inner, "entername", kBodyFont,
                              kBodyFontSize, {kInk.r, kInk.g, kInk.b, 0.45f});
   hint->SetFontStyle(eng::FontStyle::Italic);
@@ -149,7 +153,8 @@ eng::Toggle* PlayerSlot(eng::Scene& scene, eng::Transform& parent, int index, en
   mark->raycastTarget = false;
   toggle->checkmark = mark;
   MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
-           kBodyFont, kBodyFontSize, kInk);
+           kBodyFont, kBodyFontSize, kInk)
+      ->SetRichText(false);
   toggle->SetGroup(&group);
   toggle->onValueChanged.AddPersistentListener(
       [&players, index](bool on) {
@@ -185,6 +190,7 @@ void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& men
   players->dialogDeletePlayer = confirm.dialog;
   players->deleteplayertext = MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", kBodyFont,
                                        kBodyFontSize);
+  players->deleteplayertext->SetRichText(false);
   confirm.dialog->OkButton =
       MenuButton(scene, *confirm.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red", "yes",
                  [remove] { remove->DeletePlayerOk(); }, "formDeletePlayer.DeletePlayerOk");
@@ -214,6 +220,7 @@ eng::GameObject* BuildErrorDialog(eng::Scene& scene, eng::Transform* parent) {
   DialogParts parts = MakeDialog(scene, parent, "formError", kSmallFrame, "");
   auto* error = parts.root->AddComponent<formError>();
   error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", kBodyFont, kBodyFontSize);
+  error->message->SetRichText(false);
   Dialog* dialog = parts.dialog;
   eng::Button* ok = MenuButton(scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
                                [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
@@ -358,6 +365,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
   menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", kDisplayFont,
                              kWelcomeFontSize, kMenuGold);
+  menu->edWelcome->SetRichText(false);
 
   eng::RectTransform* play = StoneFrame(scene, screen, "framePlay", {0, kFramesY}, kPlayFrameSize);
   menu->framePlay = play;

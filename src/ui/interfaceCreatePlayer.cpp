@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TweenShortcuts.h"
+#include "engine/ui/Utf8.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
@@ -18,6 +19,39 @@
 namespace game {
 
 std::function<bool()> interfaceCreatePlayer::KeyboardVisible;
+
+namespace {
+
+// Code points the fonts draw, in the scripts names are taken in.
+constexpr char32_t kShown[][2] = {
+    {0x0021, 0x007E},  // Basic Latin, printable
+    {0x00A1, 0x00AC},  // Latin-1 punctuation (not the soft hyphen U+00AD)
+    {0x00AE, 0x024F},  // Latin-1 letters, Latin Extended-A and -B
+    {0x0300, 0x034E},  // combining accents (not the grapheme joiner U+034F)
+    {0x0370, 0x03FF},  // Greek
+    {0x0400, 0x04FF},  // Cyrillic
+    {0x1E00, 0x1EFF},  // Latin Extended Additional
+    {0x1F00, 0x1FFF},  // Greek Extended
+    {0x2010, 0x2027},  // dashes, quotes, bullets, ellipsis
+};
+
+bool Shown(char32_t cp) {
+  if (cp == ' ') return true;
+  for (const auto& range : kShown)
+    if (cp >= range[0] && cp <= range[1]) return true;
+  return false;
+}
+
+}  // namespace
+
+bool interfaceCreatePlayer::IsShowableName(std::string_view name) {
+  for (size_t i = 0; i < name.size();) {
+    const size_t at = i;
+    const char32_t cp = eng::utf8::Next(name, i);
+    if (i == at || !Shown(cp)) return false;
+  }
+  return true;
+}
 
 void interfaceCreatePlayer::OnEnable() {
   Main* root = Main::main;
@@ -33,6 +67,11 @@ void interfaceCreatePlayer::ShowKeyboard() {
 }
 
 void interfaceCreatePlayer::Update() {
+  // Back on top (a refusal's message closed, say): the field takes the typing again.
+  const Dialog* self = GetComponent<Dialog>();
+  const bool onTop = self && Dialogs::Top() == self;
+  if (onTop && !wasOnTop_ && edName) edName->ActivateInputField();
+  wasOnTop_ = onTop;
   if (!Frame) return;
   const bool visible = KeyboardVisible && KeyboardVisible();
   if (visible && !PosicaoMobile) {
@@ -51,6 +90,10 @@ void interfaceCreatePlayer::Ok() {
   eng::Localization& texts = engine().localization();
   if (name.empty()) {
     formError::Show(texts.GetTranslation("playernameblank"));
+    return;
+  }
+  if (!IsShowableName(name)) {
+    formError::Show(texts.GetTranslation("playernameinvalid"));
     return;
   }
   if (root->SaveData.TemPlayer(name)) {

@@ -1,9 +1,12 @@
 #pragma once
 // The new-profile dialog: a name typed in, refused when blank or already
-// taken (case-sensitive), otherwise added as the active profile and saved.
-// The very first profile cannot be cancelled.
+// taken (case-sensitive) or holding a character the game cannot show,
+// otherwise added as the active profile and saved. The very first profile
+// cannot be cancelled. The name field keeps the typing focus whenever the
+// dialog is on top.
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -33,9 +36,18 @@ class interfaceCreatePlayer : public eng::Component {
   void Ok();
   // Focuses the name input for typing.
   void ShowKeyboard();
+  // Whether every character of a name can be shown: letters, digits, marks
+  // and punctuation of the scripts the game's fonts draw (Latin, Greek,
+  // Cyrillic) and the plain space; no invisible, formatting or
+  // direction-control characters.
+  static bool IsShowableName(std::string_view name);
 
   void OnEnable() override;
   void Update() override;
+
+ private:
+  // The dialog was the topmost one at the last frame.
+  bool wasOnTop_ = false;
 };
 
 }  // namespace game

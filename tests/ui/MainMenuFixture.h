@@ -26,6 +26,7 @@ class MainMenuFixture : public UiFixture {
                 "player\tText\t\tPlayer\n"
                 "playernameblank\tText\t\tType a name.\n"
                 "alreadyexists\tText\t\t{0} already exists.\n"
+                "playernameinvalid\tText\t\tThat name cannot be shown.\n"
                 "areyousuredeleteplayer\tText\t\tDelete {0}?\n"
                 "version\tText\t\tVersion {0}\n");
   }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "ui/interfaceCreatePlayer.h"
 #include "ui/MainMenuFixture.h"
 
 namespace game::test {
@@ -178,6 +179,92 @@ TEST_F(MainMenuTest, NamesAreComparedWithTheirCase) {
   EXPECT_FALSE(IsOpen("formPlayers")) << "the list underneath goes at once";
   EXPECT_FALSE(driver.Find("formPlayers"));
   EXPECT_EQ(driver.Probe("profiles.saved"), "Ana,ana");
+}
+
+TEST(PlayerNames, OnlyCharactersTheGameCanShowAreAccepted) {
+  struct Case {
+    const char* name;
+    bool showable;
+  };
+  const Case cases[] = {
+      {"Zoë", true},
+      {"José María", true},
+      {"O'Brien-Smith 2", true},
+      {"Ωμέγα", true},
+      {"Иван", true},
+      {"<b>Bob</b>", true},
+      {"a\u200Bb", false},      // zero-width space
+      {"\u202Eevil", false},    // right-to-left override
+      {"\u2066x\u2069", false},  // directional isolate
+      {"\u200Fx", false},       // right-to-left mark
+      {"a\u00ADb", false},      // soft hyphen
+      {"a\u00A0b", false},      // no-break space
+      {"x\uFEFF", false},       // byte-order mark
+      {"\U0001F600", false},    // emoji
+      {"日本", false},
+      {"\xC3", false},          // cut-off UTF-8
+  };
+  for (const Case& c : cases) EXPECT_EQ(interfaceCreatePlayer::IsShowableName(c.name), c.showable) << c.name;
+}
+
+TEST_F(MainMenuTest, EscapeOnTheFirstProfileKeepsTheTypedName) {
+  OpenMenu();
+  RunPastBlock();
+  driver.Type("Marigold");
+  driver.Press("Escape");
+  driver.RunFrames(2);
+  EXPECT_TRUE(IsOpen("formCreatePlayer"));
+  auto* field = Get<eng::InputField>("edName");
+  EXPECT_EQ(field->text(), "Marigold");
+  EXPECT_TRUE(field->isFocused());
+}
+
+TEST_F(MainMenuTest, ARefusedNameExplainsAndTheFieldTakesTheTypingAgain) {
+  OpenMenu();
+  RunPastBlock();
+  driver.Type("Ma\u200Brigold");
+  driver.Press("Return");
+  driver.Run(1);
+  EXPECT_TRUE(IsOpen("formError"));
+  EXPECT_EQ(Get<eng::Text>("formError/Frame/message")->text(), "That name cannot be shown.");
+  EXPECT_EQ(Names(), "");
+  ASSERT_TRUE(driver.Click("formError/Frame/btOk"));
+  driver.Run(1);
+  EXPECT_FALSE(IsOpen("formError"));
+  auto* field = Get<eng::InputField>("edName");
+  EXPECT_TRUE(field->isFocused());
+  field->SetText("");
+  driver.Type("Mari");
+  driver.RunFrames(1);
+  EXPECT_EQ(field->text(), "Mari");
+}
+
+TEST_F(MainMenuTest, ADoubleClickOnNewLeavesTheNameFieldFocused) {
+  OpenMenu({"Ana"});
+  RunPastBlock();
+  ASSERT_TRUE(driver.Click("btChangePlayer"));
+  driver.Run(1);
+  const auto at = driver.input().selectors().Locate(*driver.Find("formPlayers/Frame/btNew"));
+  ASSERT_TRUE(at);
+  driver.input().ClickAt(at->position);
+  driver.input().ClickAt(at->position);
+  driver.Run(1);
+  ASSERT_TRUE(IsOpen("formCreatePlayer"));
+  driver.Type("Bo");
+  driver.RunFrames(1);
+  EXPECT_EQ(Get<eng::InputField>("edName")->text(), "Bo");
+}
+
+TEST_F(MainMenuTest, NamesAreShownAsTyped) {
+  OpenMenu({"<b>Bob</b>"});
+  driver.Run(3);
+  eng::Text* welcome = Get<eng::Text>("edWelcome");
+  EXPECT_EQ(welcome->text(), "Welcome, <b>Bob</b>!");
+  EXPECT_EQ(welcome->characterCount(), 20) << "the markup is shown, not read";
+  ASSERT_TRUE(driver.Click("btChangePlayer"));
+  driver.Run(1);
+  eng::Text* slot = Get<eng::Text>("Player1/PlayerName");
+  EXPECT_EQ(slot->characterCount(), static_cast<int>(slot->text().size()));
 }
 
 TEST_F(MainMenuTest, TypingANameAndEnterCreatesTheFirstProfile) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -123,11 +124,13 @@ void InputField::Update() {
   Selectable::Update();
   if (!focused_) return;
   Input& in = engine().input();
-  if (!IsInteractable() || (in.GetMouseButtonDown(0) && pressFrame_ != engine().time().frameCount)) {
+  const bool pressedElsewhere = in.GetMouseButtonDown(0) && pressFrame_ != engine().time().frameCount &&
+                                engine().events().HandlerAt(in.mousePosition()) != nullptr;
+  if (!IsInteractable() || pressedElsewhere) {
     DeactivateInputField();
     return;
   }
-  if (in.GetKeyDown("Escape")) {
+  if (cancelsOnEscape && in.GetKeyDown("Escape")) {
     std::string restored = original_;
     Set(std::move(restored), true);
     DeactivateInputField();

@@ -2,7 +2,9 @@
 // A one-line text entry: a press focuses it; while focused it takes the
 // text typed each frame (up to a character limit), Backspace and Delete
 // remove, Left/Right/Home/End move the caret, Return submits and Escape
-// cancels back to the text it had when focused. Its text component shows
+// cancels back to the text it had when focused (unless it leaves Escape to
+// the screen around it). A press on another control ends the editing; a
+// press on a passive panel or backdrop does not. Its text component shows
 // the text; the placeholder shows while the text is empty.
 
 #include <string>
@@ -26,6 +28,9 @@ class InputField : public Selectable {
   UIEvent<const std::string&> onSubmit;
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
+  // False: Escape neither restores the text nor ends the editing; the key is
+  // the dialog's (a name typed in stays when the dialog cannot be left).
+  bool cancelsOnEscape = true;
 
   const std::string& text() const { return text_; }
   // Cut to the character limit; moves the caret to the end.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -112,18 +113,40 @@ TEST(InputField, ReturnSubmitsAndEscapeCancels) {
   }
 }
 
-TEST(InputField, PressElsewhereEndsEditing) {
+TEST(InputField, APressOnAnotherControlEndsEditingAPressOnAPanelDoesNot) {
+  struct Case {
+    const char* what;
+    eng::Vec2 at;
+    bool ends;
+  };
+  for (const Case& c : {Case{"button", {0, 200}, true}, Case{"panel", {0, -200}, false},
+                        Case{"empty space", {400, 0}, false}}) {
+    Fixture f;
+    f.AddImage("Button", f.canvas->transform(), {0, 200}, {200, 60})->gameObject().AddComponent<eng::Button>();
+    f.AddImage("Panel", f.canvas->transform(), {0, -200}, {200, 60});
+    f.Focus();
+    f.Type("Zoe");
+    f.events.clear();
+    f.ClickAt(uitest::Screen(c.at));
+    EXPECT_EQ(f.field->isFocused(), !c.ends) << c.what;
+    EXPECT_EQ(f.events, c.ends ? std::vector<std::string>{"end Zoe"} : std::vector<std::string>{}) << c.what;
+    // Clicking the field again keeps the text and puts the caret at its end.
+    f.Focus();
+    EXPECT_TRUE(f.field->isFocused());
+    EXPECT_EQ(f.field->caretPosition(), 3);
+  }
+}
+
+TEST(InputField, EscapeLeftToTheScreenKeepsTheTextAndTheFocus) {
   Fixture f;
+  f.field->cancelsOnEscape = false;
   f.Focus();
   f.Type("Zoe");
-  f.events.clear();
-  f.ClickAt(uitest::Screen({0, 200}));
-  EXPECT_FALSE(f.field->isFocused());
-  EXPECT_EQ(f.events, (std::vector<std::string>{"end Zoe"}));
-  // Clicking the field again keeps the text and puts the caret at its end.
-  f.Focus();
+  f.Key("Escape");
   EXPECT_TRUE(f.field->isFocused());
-  EXPECT_EQ(f.field->caretPosition(), 3);
+  EXPECT_EQ(f.field->text(), "Zoe");
+  f.Type("y");
+  EXPECT_EQ(f.field->text(), "Zoey");
 }
 
 TEST(InputField, ActivatedByCodeAndNotWhenNotInteractable) {
