@@ -44,6 +44,7 @@ void Main::Load() {
       break;
     case SaveStore::OpenResult::Locked:
       eng::Log::Error(SaveStore::kAlreadyRunningMessage);
+      alreadyRunning_ = true;
       break;
     case SaveStore::OpenResult::Failed:
       break;

@@ -61,6 +61,9 @@ class Main : public MainBase {
   // Seconds since the last accepted save (the throttle allows one a second).
   double LastSavingTickCount() const { return store_ ? store_->LastSavingTickCount() : 0.0; }
   SaveStore* Store() const { return store_.get(); }
+  // Another copy of the game holds the save folder: this one must not play
+  // on (it could not save); the first scene tells the player and closes.
+  bool AlreadyRunning() const { return alreadyRunning_; }
 
   bool CanRate() const { return Config.CanRate(); }
   bool CanShowAllButtonOnExtras() const { return Config.CanShowAllButtonOnExtras(); }
@@ -89,6 +92,7 @@ class Main : public MainBase {
   void ApplyLoadedSettings();
 
   std::unique_ptr<SaveStore> store_;
+  bool alreadyRunning_ = false;
   // Real seconds counted by the frames; the save throttle reads it.
   double savingClock_ = 0;
 };

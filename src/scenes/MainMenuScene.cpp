@@ -27,6 +27,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "ui/Dialog.h"
+#include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
 #include "ui/MainMenu.h"

@@ -51,7 +51,8 @@ void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::fun
 // "mainmenu", and "intro", "map", "editor" and "ending" where nothing else is
 // registered; the ending stands in by rolling the credits, which return to the map.
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams);
-// The root's "Prefabs/formOptions", "Prefabs/formQuitGame" and "Prefabs/formExtras".
+// The root's "Prefabs/formOptions", "Prefabs/formQuitGame", "Prefabs/formExtras"
+// and "Prefabs/formError".
 void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams);
 // "menu.welcome", "profiles.selected" and "profiles.saved" (the names in the save file).
 void RegisterMenuProbes(eng::ProbeRegistry& probes);

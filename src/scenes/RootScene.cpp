@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Localization.h"
 #include "scenes/LoadingScene.h"
 #include "ui/PreLoading.h"
 #include "ui/formError.h"
@@ -32,11 +33,27 @@ constexpr eng::Color kOverlayColor{0, 0, 0, 0.45f};
 constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
 constexpr float kFirstAchievementCheck = 2.0f;
 
-// Hands the first scene over to the main menu once the root has started.
+// Hands the first scene over to the main menu once the root has started;
+// a second copy of the game on the same save folder says so instead and
+// closes when the player has read it.
 class StartSceneLoader : public eng::Component {
  public:
   // The desktop start sequence: preloading, the splash screens, the menu.
-  void Start() override { engine().scenes().LoadScene(PreLoading::kSceneName); }
+  void Start() override {
+    Main* root = Main::main;
+    if (root && root->AlreadyRunning() && root->formError) {
+      formError::Show(engine().localization().GetTranslation("alreadyrunning"));
+      notice_ = root->formError;
+      return;
+    }
+    engine().scenes().LoadScene(PreLoading::kSceneName);
+  }
+  void Update() override {
+    if (notice_ && !notice_->activeSelf()) engine().Quit();
+  }
+
+ private:
+  eng::Ref<eng::GameObject> notice_;
 };
 
 eng::GameObject* Panel(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Color color,

@@ -27,6 +27,8 @@ class MainMenuFixture : public UiFixture {
                 "playernameblank\tText\t\tType a name.\n"
                 "alreadyexists\tText\t\t{0} already exists.\n"
                 "playernameinvalid\tText\t\tThat name cannot be shown.\n"
+                "alreadyrunning\tText\t\tAlready running.\n"
+                "restoredbackup\tText\t\tRestored from a backup.\n"
                 "areyousuredeleteplayer\tText\t\tDelete {0}?\n"
                 "version\tText\t\tVersion {0}\n");
   }

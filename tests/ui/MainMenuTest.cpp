@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "core/FolderLock.h"
 #include "ui/interfaceCreatePlayer.h"
 #include "ui/MainMenuFixture.h"
 
@@ -265,6 +268,21 @@ TEST_F(MainMenuTest, NamesAreShownAsTyped) {
   driver.Run(1);
   eng::Text* slot = Get<eng::Text>("Player1/PlayerName");
   EXPECT_EQ(slot->characterCount(), static_cast<int>(slot->text().size()));
+}
+
+TEST_F(MainMenuTest, ASecondCopyOnTheSameSavesSaysSoAndClosesWhenRead) {
+  std::filesystem::create_directories(driver.dataDir() / "save");
+  FolderLock other;
+  ASSERT_EQ(other.Take(driver.dataDir() / "save", nullptr), FolderLock::Result::Taken);
+  Start();
+  driver.Run(3);
+  EXPECT_EQ(driver.Probe("scene"), "start") << "no start screens, no menu, no play";
+  EXPECT_EQ(driver.Probe("dialog"), "formError");
+  EXPECT_EQ(Get<eng::Text>("formError/Frame/message")->text(), "Already running.");
+  EXPECT_FALSE(driver.engine().quitRequested());
+  driver.Press("Return");
+  driver.Run(1);
+  EXPECT_TRUE(driver.engine().quitRequested());
 }
 
 TEST_F(MainMenuTest, TypingANameAndEnterCreatesTheFirstProfile) {
