@@ -14,6 +14,7 @@
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
+#include "ui/formError.h"
 #include "ui/LoadingScreen.h"
 #include "ui/AchievementPanel.h"
 #include "ui/MoreGames.h"
@@ -86,6 +87,9 @@ void MainMenu::SlideUp(eng::RectTransform* frame, float delay) {
 
 void MainMenu::Start() {
   Main* root = Main::main;
+  // Told once: the save could not be read and a backup stands in for it.
+  if (root && root->Store() && root->Store()->TakeRestoredNotice())
+    formError::Show(engine().localization().GetTranslation("restoredbackup"));
   if (root) {
     const Player* active = root->player();
     if (!active || active->SaveData.Name.empty()) {

@@ -285,6 +285,21 @@ TEST_F(MainMenuTest, ASecondCopyOnTheSameSavesSaysSoAndClosesWhenRead) {
   EXPECT_TRUE(driver.engine().quitRequested());
 }
 
+TEST_F(MainMenuTest, ASaveRestoredFromABackupIsToldOnce) {
+  WriteSave("not a save");
+  const auto backup = driver.dataDir() / "save" / "save.sav.1";
+  std::ofstream(backup, std::ios::binary)
+      << R"({"playerList":[{"SaveData":{"Name":"Ana"}}],"ActivePlayerIndex":0})";
+  OpenMenu({"Ana"});
+  driver.RunFrames(2);
+  EXPECT_EQ(driver.Probe("dialog"), "formError");
+  EXPECT_EQ(Get<eng::Text>("formError/Frame/message")->text(), "Restored from a backup.");
+  Dialogs::CloseModals();
+  ASSERT_TRUE(driver.Load("mainmenu"));
+  driver.RunFrames(2);
+  EXPECT_EQ(driver.Probe("dialog"), "") << "told once";
+}
+
 TEST_F(MainMenuTest, TypingANameAndEnterCreatesTheFirstProfile) {
   OpenMenu();
   RunPastBlock();
