@@ -153,9 +153,11 @@ eng::Toggle* PlayerSlot(eng::Scene& scene, eng::Transform& parent, int index, en
   eng::Image* mark = AddImage(*check, "HudAtlas/check");
   mark->raycastTarget = false;
   toggle->checkmark = mark;
-  MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
-           kBodyFont, kBodyFontSize, kInk)
-      ->SetRichText(false);
+  eng::Text* name = MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
+           kBodyFont, kBodyFontSize, kInk);
+  // A long name ends in "…" rather than running out of its slot.
+  name->SetRichText(false);
+  name->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Ellipsis);
   toggle->SetGroup(&group);
   toggle->onValueChanged.AddPersistentListener(
       [&players, index](bool on) {
@@ -367,6 +369,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", kDisplayFont,
                              kWelcomeFontSize, kMenuGold);
   menu->edWelcome->SetRichText(false);
+  menu->edWelcome->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Ellipsis);
 
   eng::RectTransform* play = StoneFrame(scene, screen, "framePlay", {0, kFramesY}, kPlayFrameSize);
   menu->framePlay = play;

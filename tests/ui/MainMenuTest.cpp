@@ -300,6 +300,23 @@ TEST_F(MainMenuTest, ASaveRestoredFromABackupIsToldOnce) {
   EXPECT_EQ(driver.Probe("dialog"), "") << "told once";
 }
 
+TEST_F(MainMenuTest, ALongNameEndsInAnEllipsisInItsSlotAndTheWelcome) {
+  OpenMenu({"WWWWWWWWWWWWWWWWWWWW"});
+  driver.Run(3);
+  ASSERT_TRUE(driver.Click("btChangePlayer"));
+  driver.Run(1);
+  // Wide letters: nine tenths of the size each.
+  const eng::FixedFontMetrics wide(0.9f);
+  for (const char* label : {"edWelcome", "Player1/PlayerName"}) {
+    eng::Text* text = Get<eng::Text>(label);
+    ASSERT_NE(text, nullptr) << label;
+    const eng::TextLayout& layout = text->Layout(wide);
+    ASSERT_EQ(layout.lines().size(), 1u) << label;
+    EXPECT_LE(layout.size().x, eng::RectTransform::Of(text->gameObject()).rect().width + 1e-3f) << label;
+    EXPECT_TRUE(layout.runs().back().text.ends_with("\u2026")) << label;
+  }
+}
+
 TEST_F(MainMenuTest, TypingANameAndEnterCreatesTheFirstProfile) {
   OpenMenu();
   RunPastBlock();

@@ -103,6 +103,7 @@ TextSettings Text::settings() const {
   s.alignment = alignment_;
   s.lineSpacing = lineSpacing_;
   s.wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
+  s.ellipsis = horizontalOverflow_ == HorizontalOverflow::Ellipsis;
   s.truncate = verticalOverflow_ == VerticalOverflow::Truncate;
   s.autoSize = autoSize_;
   s.autoSizeMin = autoSizeMin_;
@@ -126,6 +127,7 @@ const TextLayout& Text::Layout(const FontMetrics& metrics) {
 float Text::preferredWidth(const FontMetrics& metrics) const {
   TextSettings s = settings();
   s.wrap = false;
+  s.ellipsis = false;
   s.truncate = false;
   s.autoSize = false;
   s.maxVisibleCharacters = -1;

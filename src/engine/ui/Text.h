@@ -16,7 +16,8 @@ namespace eng {
 
 class Text : public Graphic {
  public:
-  enum class HorizontalOverflow { Wrap, Overflow };
+  // Ellipsis: one line per line of text, cut with "…" where it would overflow.
+  enum class HorizontalOverflow { Wrap, Overflow, Ellipsis };
   enum class VerticalOverflow { Truncate, Overflow };
 
   const std::string& text() const { return text_; }

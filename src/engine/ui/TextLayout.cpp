@@ -98,6 +98,31 @@ float TextLayout::Break(const std::vector<RichRun>& runs, const TextSettings& s,
   return total;
 }
 
+void TextLayout::CutWithEllipsis(const std::vector<RichRun>& runs, const TextSettings& s, const FontMetrics& m,
+                                 float size, float width) {
+  constexpr char32_t kEllipsis = 0x2026;
+  std::vector<Glyph> kept;
+  for (const Span& sp : spans_) {
+    if (!kept.empty()) kept.push_back(glyphs_[sp.begin - 1]);  // the line break before this line
+    if (sp.width <= width + kEpsilon) {
+      kept.insert(kept.end(), glyphs_.begin() + static_cast<long>(sp.begin), glyphs_.begin() + static_cast<long>(sp.end));
+      continue;
+    }
+    Glyph dots = glyphs_[sp.begin];
+    dots.cp = kEllipsis;
+    dots.advance = m.Advance(s.font, kEllipsis, dots.size, s.fontStyle | runs[static_cast<size_t>(dots.run)].style);
+    float used = dots.advance;
+    size_t end = sp.begin;
+    while (end < sp.end && used + glyphs_[end].advance <= width + kEpsilon) used += glyphs_[end++].advance;
+    while (end > sp.begin && IsSpace(glyphs_[end - 1].cp)) --end;
+    if (end > sp.begin) dots.run = glyphs_[end - 1].run;
+    kept.insert(kept.end(), glyphs_.begin() + static_cast<long>(sp.begin), glyphs_.begin() + static_cast<long>(end));
+    kept.push_back(dots);
+  }
+  glyphs_ = std::move(kept);
+  Break(runs, s, m, size, std::numeric_limits<float>::infinity());
+}
+
 void TextLayout::Build(const std::vector<RichRun>& runs, const TextSettings& s, const Rect& rect,
                        const FontMetrics& m) {
   glyphs_.clear();
@@ -134,6 +159,7 @@ void TextLayout::Build(const std::vector<RichRun>& runs, const TextSettings& s, 
   }
   fontSize_ = size;
   Break(runs, s, m, size, maxWidth);
+  if (s.ellipsis && !s.wrap) CutWithEllipsis(runs, s, m, size, std::max(0.0f, rect.width));
 
   size_t kept = spans_.size();
   float total = 0;

@@ -31,6 +31,8 @@ struct TextSettings {
   float lineSpacing = 1;
   bool wrap = true;       // break lines at the rectangle's width
   bool truncate = false;  // drop the lines that do not fit the rectangle's height
+  // Unwrapped lines wider than the rectangle end in "…" where they would overflow.
+  bool ellipsis = false;
   bool autoSize = false;  // the largest whole size in [autoSizeMin, autoSizeMax] that fits
   float autoSizeMin = 10;
   float autoSizeMax = 40;
@@ -92,6 +94,9 @@ class TextLayout {
   // returns the total height.
   float Break(const std::vector<RichRun>& runs, const TextSettings& s, const FontMetrics& m, float size,
               float maxWidth);
+  // Cuts each line wider than `width` to the characters that fit with "…" after them.
+  void CutWithEllipsis(const std::vector<RichRun>& runs, const TextSettings& s, const FontMetrics& m, float size,
+                       float width);
 
   std::vector<Glyph> glyphs_;
   std::vector<Span> spans_;

@@ -110,6 +110,30 @@ TEST(TextLayout, StylesSplitRunsAndBoldIsWider) {
   EXPECT_FLOAT_EQ(layout.runs()[2].x, 17);
 }
 
+TEST(TextLayout, EllipsisCutsLinesThatWouldOverflow) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"abc", {"abc"}},
+      {"abcdef", {"abcdef"}},  // exactly the width
+      {"abcdefgh", {"abcde\u2026"}},
+      {"ab cdefgh", {"ab cd\u2026"}},
+      {"abcd efgh", {"abcd\u2026"}},  // no space before the dots
+      {"abcdefgh\nxy", {"abcde\u2026", "xy"}},
+      {"<b>ab</b>cdefgh", {"abcd\u2026"}},  // bold characters are wider
+  };
+  TextSettings s = Settings();
+  s.wrap = false;
+  s.ellipsis = true;
+  for (const Case& c : cases) {
+    const TextLayout layout = Lay(c.text, s, Rect{0, 0, 30, 100});
+    EXPECT_EQ(Lines(layout), c.lines) << c.text;
+    EXPECT_LE(layout.size().x, 30 + 1e-3f) << c.text;
+  }
+}
+
 TEST(TextLayout, TruncateDropsLinesBelowTheRect) {
   TextSettings s = Settings();
   s.truncate = true;
