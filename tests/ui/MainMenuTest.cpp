@@ -317,6 +317,19 @@ TEST_F(MainMenuTest, ALongNameEndsInAnEllipsisInItsSlotAndTheWelcome) {
   }
 }
 
+TEST_F(MainMenuTest, EveryDialogOfTheMenuAndTheRootHasButtonsForBothKeys) {
+  OpenMenu({"Ana"});
+  const std::vector<Dialog*> dialogs = driver.engine().FindObjectsOfType<Dialog>(true);
+  EXPECT_GE(dialogs.size(), 8u) << "the menu's four and the root's four";
+  for (Dialog* d : dialogs) {
+    const std::string name = d->gameObject().name();
+    for (eng::Button* button : {d->EscapeButton.get(), d->OkButton.get()}) {
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_GT(button->onClick.GetPersistentEventCount(), 0) << name << ": the keys press only layout actions";
+    }
+  }
+}
+
 TEST_F(MainMenuTest, TypingANameAndEnterCreatesTheFirstProfile) {
   OpenMenu();
   RunPastBlock();
