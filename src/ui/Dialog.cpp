@@ -8,7 +8,16 @@ namespace game {
 
 void Dialog::CloseDialog() { Dialogs::CloseDialog(*this); }
 
+void Dialog::KeepRest() {
+  if (restKnown_) return;
+  restKnown_ = true;
+  rest_ = transform().localPosition();
+  if (auto* rect = gameObject().GetComponent<eng::RectTransform>())
+    rest_ = {rect->anchoredPosition().x, rect->anchoredPosition().y, rest_.z};
+}
+
 void Dialog::ReturnToRest() {
+  if (!restKnown_) return;
   if (auto* rect = gameObject().GetComponent<eng::RectTransform>()) {
     rect->SetAnchoredPosition({rest_.x, rest_.y});
     const eng::Vec3 p = transform().localPosition();
@@ -18,14 +27,7 @@ void Dialog::ReturnToRest() {
   }
 }
 
-void Dialog::Awake() {
-  Dialogs::ConnectKeys();
-  rest_ = transform().localPosition();
-  if (auto* rect = gameObject().GetComponent<eng::RectTransform>()) {
-    const eng::Vec2 anchored = rect->anchoredPosition();
-    rest_ = {anchored.x, anchored.y, rest_.z};
-  }
-}
+void Dialog::Awake() { Dialogs::ConnectKeys(); }
 
 void Dialog::OnDestroy() { std::erase(Dialogs::Modals, eng::Ref<Dialog>(this)); }
 

@@ -34,8 +34,11 @@ class Dialog : public eng::Component {
   // Closes this dialog with its animation (what close buttons are wired to).
   void CloseDialog();
 
-  // Puts the dialog back where it rested when it woke: the show and close
-  // animations move it, and every showing starts from there.
+  // Takes the dialog's place in the layout as where it rests, the first time
+  // it is shown or closed (before any animation has moved it).
+  void KeepRest();
+  // Puts the dialog back where it rests: the show and close animations move
+  // it, and every showing starts from there.
   void ReturnToRest();
 
   void Awake() override;
@@ -46,6 +49,7 @@ class Dialog : public eng::Component {
   // Its place in the layout: the anchored position on a rectangle (which
   // follows the screen's size), else the local position.
   eng::Vec3 rest_;
+  bool restKnown_ = false;
 };
 
 }  // namespace game

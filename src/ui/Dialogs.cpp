@@ -56,6 +56,7 @@ void Dialogs::ShowDialog(Dialog& dialog, float Delay, ShowDialogEffect Effect, s
   eng::Transform& t = dialog.transform();
   // A close still running would hide the dialog again when it ends.
   engine.tweens().Complete(eng::TweenKey(t));
+  dialog.KeepRest();
   dialog.ReturnToRest();
 
   Modals.emplace_back(&dialog);
@@ -111,6 +112,7 @@ void Dialogs::CloseDialog(Dialog& dialog) {
   engine.audio().Play(kShowSound);
 
   eng::Transform& t = dialog.transform();
+  dialog.KeepRest();
   const eng::Ref<Dialog> self(&dialog);
   eng::DOMoveY(t, kCloseHeight, kCloseSeconds)
       .SetDelay(kCloseDelay)

@@ -314,10 +314,16 @@ TEST_P(DialogSecondShowTest, ADialogShownAgainRestsWhereItRestedTheFirstTime) {
   StartFree();
   Dialog& dialog = MakeDialog("formAsk");
   auto& rect = *dialog.GetComponent<eng::RectTransform>();
+  // Placed off centre by its layout, and closed once before it was ever shown.
+  const eng::Vec2 anchored{40, 60};
+  rect.SetAnchoredPosition(anchored);
+  Dialogs::CloseDialog(dialog);
+  driver.Run(1.0);
   Dialogs::ShowDialog(dialog, 0, GetParam());
   driver.Run(1.0);
+  EXPECT_NEAR(rect.anchoredPosition().x, anchored.x, 1e-3);
+  EXPECT_NEAR(rect.anchoredPosition().y, anchored.y, 1e-3);
   const eng::Vec3 first = dialog.transform().position();
-  const eng::Vec2 anchored = rect.anchoredPosition();
   for (int showing = 2; showing <= 3; ++showing) {
     Dialogs::CloseDialog(dialog);
     driver.Run(1.0);
