@@ -21,9 +21,9 @@ const json& Member(const json& object, const char* key) {
   return found == object.end() ? missing : *found;
 }
 
-// A whole number in [low, high].
+// A whole number in [low, high]; none when the range is empty.
 bool ReadInt(const json& value, int low, int high, int& out) {
-  if (!value.is_number_integer()) return false;
+  if (!value.is_number_integer() || high < low) return false;
   if (value.is_number_unsigned()) {
     const auto wide = value.get<std::uint64_t>();
     if (wide > static_cast<std::uint64_t>(high)) return false;
@@ -74,11 +74,7 @@ bool ReadPage(const json& p, AtlasIndex::PageEntry& page, std::string& why) {
 // False when the sprite is malformed; `why` names what is wrong.
 bool ReadSprite(const json& s, const std::vector<AtlasIndex::PageEntry>& pages,
                 AtlasIndex::SpriteEntry& sprite, std::string& why) {
-  if (!s.is_object()) {
-    why = "is malformed";
-    return false;
-  }
-  if (!Member(s, "page").is_number_integer()) {
+  if (!s.is_object() || !Member(s, "page").is_number_integer()) {
     why = "is malformed";
     return false;
   }

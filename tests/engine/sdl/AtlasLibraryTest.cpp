@@ -97,6 +97,8 @@ TEST(AtlasLibrary, MalformedValuesEndInALoggedErrorNotAnException) {
   const IndexCase cases[] = {
       {R"({"format":7,"atlas":"Bad","pages":[],"sprites":{}})", "not an atlas index", false},
       {R"({"format":"marigold-atlas","atlas":["Bad"],"pages":[],"sprites":{}})", "no atlas name", false},
+      {R"({"format":"marigold-atlas","atlas":"Bad","pages":[],"sprites":{"s":{"page":0,"x":0,"y":0,"w":1,"h":1}}})",
+       "sprite 's' names a missing page", false},
       {OneSpriteIndex(R"(,"width":"32")", ""), "page Bad_0.png has a width that is not a whole number", false},
       {OneSpriteIndex(R"(,"height":1e9)", ""), "page Bad_0.png has a height that is not a whole number", false},
       {OneSpriteIndex("", R"(,"size":8)"), "sprite 's' is malformed: its size", false},
