@@ -78,10 +78,13 @@ void DrawList::WalkWorld(Transform& t) {
       if (size.x <= 0 || size.y <= 0) continue;
       uint32_t begin = static_cast<uint32_t>(staged_.size());
       uint32_t first = static_cast<uint32_t>(vertices_.size());
+      const Vec2 cut0 = s->cropMin(), cut1 = s->cropMax();
+      if (cut1.x <= cut0.x || cut1.y <= cut0.y) continue;
       Vec2 lo{-metrics.pivot.x * size.x, -metrics.pivot.y * size.y};
-      Vec2 uv0{s->flipX ? 1.0f : 0.0f, s->flipY ? 1.0f : 0.0f};
-      Vec2 uv1{s->flipX ? 0.0f : 1.0f, s->flipY ? 0.0f : 1.0f};
-      AddQuad(lo, lo + size, uv0, uv1, s->color());
+      Vec2 uv0{s->flipX ? 1 - cut0.x : cut0.x, s->flipY ? 1 - cut0.y : cut0.y};
+      Vec2 uv1{s->flipX ? 1 - cut1.x : cut1.x, s->flipY ? 1 - cut1.y : cut1.y};
+      AddQuad(lo + Vec2{size.x * cut0.x, size.y * cut0.y}, lo + Vec2{size.x * cut1.x, size.y * cut1.y}, uv0, uv1,
+              s->color());
       DrawItem item;
       item.sprite = s->sprite();
       item.color = s->color();

@@ -21,6 +21,13 @@ void SpriteRenderer::SetColor(Color c) {
   Touch();
 }
 
+void SpriteRenderer::SetCrop(Vec2 min, Vec2 max) {
+  if (min == cropMin_ && max == cropMax_) return;
+  cropMin_ = min;
+  cropMax_ = max;
+  Touch();
+}
+
 void SpriteRenderer::SetSize(Vec2 s) {
   if (s == size_) return;
   size_ = s;

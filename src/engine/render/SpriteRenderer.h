@@ -19,6 +19,11 @@ class SpriteRenderer : public Component {
   // World size to draw at; (0, 0) means the sprite's own size.
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s);
+  // The part of the sprite drawn, as fractions of it from its lower-left
+  // corner; the part keeps its place within the whole (default all of it).
+  Vec2 cropMin() const { return cropMin_; }
+  Vec2 cropMax() const { return cropMax_; }
+  void SetCrop(Vec2 min, Vec2 max);
 
   int sortingLayer = 0;
   int sortingOrder = 0;
@@ -32,6 +37,8 @@ class SpriteRenderer : public Component {
   std::string sprite_;
   Color color_ = Color::White();
   Vec2 size_{};
+  Vec2 cropMin_{0, 0};
+  Vec2 cropMax_{1, 1};
   uint64_t version_ = 0;
 };
 

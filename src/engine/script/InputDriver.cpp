@@ -91,6 +91,30 @@ Outcome InputDriver::Hover(std::string_view selector) {
   return Outcome::Ok();
 }
 
+Outcome InputDriver::Down(std::string_view selector, int button) {
+  ScreenTarget target;
+  if (Outcome o = selectors_.Resolve(selector, target); !o) return o;
+  WarnIfCovered(engine_, target, selector);
+  MoveTo(target.position);
+  engine_.input().Button(button, true);
+  StepFrame();
+  return Outcome::Ok();
+}
+
+Outcome InputDriver::Up(std::string_view selector, int button) {
+  ScreenTarget target;
+  if (Outcome o = selectors_.Resolve(selector, target); !o) return o;
+  WarnIfCovered(engine_, target, selector);
+  const Vec2 from = engine_.input().mousePosition();
+  for (int i = 1; i <= kDragFrames; ++i) {
+    const float t = static_cast<float>(i) / kDragFrames;
+    MoveTo(from + (target.position - from) * t);
+  }
+  engine_.input().Button(button, false);
+  StepFrame();
+  return Outcome::Ok();
+}
+
 void InputDriver::Press(std::string_view key) {
   engine_.input().KeyDown(std::string(key));
   StepFrame();

@@ -40,6 +40,13 @@ class InputDriver {
   // Moves the pointer onto the selected object and clicks (or only moves).
   Outcome Click(std::string_view selector, int button = 0);
   Outcome Hover(std::string_view selector);
+  // A drag in two halves: Down moves onto the object and presses (one frame
+  // each); Up moves there with the button held, in steps of a frame, and
+  // releases (a frame).
+  Outcome Down(std::string_view selector, int button = 0);
+  Outcome Up(std::string_view selector, int button = 0);
+  // Frames a pointer takes to move between the objects of a drag.
+  static constexpr int kDragFrames = 6;
   // The same, at a screen point: move and a frame, press and a frame,
   // release and a frame.
   void ClickAt(Vec2 screen, int button = 0);

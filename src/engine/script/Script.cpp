@@ -41,6 +41,8 @@ constexpr VerbName kVerbs[] = {
     {"scene", ScriptVerb::Scene},
     {"click", ScriptVerb::Click},
     {"hover", ScriptVerb::Hover},
+    {"down", ScriptVerb::Down},
+    {"up", ScriptVerb::Up},
     {"press", ScriptVerb::Press},
     {"hold", ScriptVerb::Hold},
     {"release", ScriptVerb::Release},
@@ -111,6 +113,8 @@ std::string ParseArguments(ScriptCommand& c, std::string_view word, std::string_
     case ScriptVerb::Scene:
     case ScriptVerb::Click:
     case ScriptVerb::Hover:
+    case ScriptVerb::Down:
+    case ScriptVerb::Up:
     case ScriptVerb::Screenshot:
     case ScriptVerb::ExpectSound:
       if (args.empty()) return needs("an argument");

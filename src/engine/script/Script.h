@@ -14,7 +14,7 @@
 namespace eng {
 
 enum class ScriptVerb {
-  Seed, Wait, Frames, Scene, Click, Hover, Press, Hold, Release, Type,
+  Seed, Wait, Frames, Scene, Click, Hover, Down, Up, Press, Hold, Release, Type,
   Screenshot, Expect, ExpectLog, ExpectSound, Print,
 };
 

@@ -126,6 +126,12 @@ void ScriptRunner::Execute(const ScriptCommand& c, Session& run) {
     case ScriptVerb::Hover:
       if (Outcome o = input_.Hover(c.argument); !o) Fail(c, o.error, run);
       return;
+    case ScriptVerb::Down:
+      if (Outcome o = input_.Down(c.argument); !o) Fail(c, o.error, run);
+      return;
+    case ScriptVerb::Up:
+      if (Outcome o = input_.Up(c.argument); !o) Fail(c, o.error, run);
+      return;
     case ScriptVerb::Press:
       input_.Press(c.argument);
       return;

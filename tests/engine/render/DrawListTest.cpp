@@ -152,6 +152,25 @@ TEST(DrawList, SpriteQuadsUseTheSpriteSizePivotAndFlips) {
   EXPECT_EQ(items[1].source, sized);
 }
 
+TEST(DrawList, ACroppedSpriteDrawsOnlyItsPartInItsPlace) {
+  Fixture f;
+  auto* s = f.Sprite("s", 0, 0, 0);
+  s->SetSprite("7H");  // 100 x 140, centred
+  s->SetCrop({0.5f, 0}, {1, 0.25f});
+  auto* gone = f.Sprite("gone", 0, 1, 0);
+  gone->SetSprite("7H");
+  gone->SetCrop({0, 0.5f}, {1, 0.5f});
+  const auto& items = f.Build();
+  ASSERT_EQ(items.size(), 1u) << "an empty crop draws nothing";
+  const auto& v = f.list.vertices();
+  for (uint32_t i = items[0].firstVertex; i < items[0].firstVertex + items[0].vertexCount; ++i) {
+    EXPECT_TRUE(v[i].position.x == 0 || v[i].position.x == 50) << v[i].position.x;
+    EXPECT_TRUE(v[i].position.y == -70 || v[i].position.y == -35) << v[i].position.y;
+    EXPECT_EQ(v[i].uv.x, v[i].position.x == 0 ? 0.5f : 1.0f);
+    EXPECT_EQ(v[i].uv.y, v[i].position.y == -70 ? 0.0f : 0.25f);
+  }
+}
+
 TEST(DrawList, OverlayCanvasesDrawOverTheWorldBySortingOrder) {
   Fixture f;
   auto* high = f.Canvas("High", 5);

@@ -151,6 +151,19 @@ TEST_F(ScriptRunnerTest, HoverSendsEnterAndExit) {
   EXPECT_EQ(EventsOf("ok"), (Strings{"enter"}));
 }
 
+TEST_F(ScriptRunnerTest, DownAndUpDragThePointerFromOneObjectToAnother) {
+  ScriptResult r = Run(
+      "down left\n"
+      "expect hovered == left\n"
+      "up ok\n"
+      "expect hovered == ok\n");
+  EXPECT_TRUE(r.ok()) << report.str();
+  // The press stays with `left`, which hears the release; `ok` only sees the pointer arrive.
+  EXPECT_EQ(EventsOf("left"), (Strings{"enter", "down0", "exit", "up"}));
+  EXPECT_EQ(EventsOf("ok"), (Strings{"enter"}));
+  EXPECT_FALSE(driver.engine().input().GetMouseButton(0));
+}
+
 TEST_F(ScriptRunnerTest, FramesAndWaitAdvanceTheVirtualClock) {
   const Time& t = driver.engine().time();
   int64_t frame0 = t.frameCount;
