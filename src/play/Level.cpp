@@ -242,6 +242,8 @@ void Level::PulseStockCounter() {
 
 void Level::ShowScoreBonus(int points, eng::Vec3 position) { ScoreBonusText::Spawn(points, position); }
 
+void Level::ShowCoinBonus(int gold, eng::Vec3 position) { CoinBonus::Spawn(gold, position); }
+
 void Level::Start() {
   WakeUp();
   StartInterface();

@@ -85,6 +85,7 @@ class Level : public eng::Component, public LevelControl {
   void HideEndTurnButton() override;
   void PulseStockCounter() override;
   void ShowScoreBonus(int points, eng::Vec3 position) override;
+  void ShowCoinBonus(int gold, eng::Vec3 position) override;
 
   bool Playing = false;
   int ActiveRound = -1;

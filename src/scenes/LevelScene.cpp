@@ -1,6 +1,7 @@
 #include "scenes/LevelScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/TableLayout.h"
+#include "table/effects/Cannon.h"
 #include "core/Main.h"
 #include "core/SaveCodec.h"
 #include "core/SaveStore.h"
@@ -32,6 +34,7 @@
 #include "play/Level.h"
 #include "play/ScoreBonusText.h"
 #include "play/ScoreCombo.h"
+#include "scenes/EffectPrefabs.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MainMenuScene.h"
 #include "core/SaveProbes.h"
@@ -60,7 +63,12 @@ const std::vector<std::string>& TableSounds() {
   static const std::vector<std::string> sounds{"sfx_flycards", "flip+place",  "card_flip", "match1",
                                                "sfx_miss",     "sfx_wrongcard", "sfx_book_completed",
                                                "card_flip_bonus", "sfx-pop", "sfx-coins", "1Star", "2Star",
-                                               "3Star", "sfx_menu_out", "sfx_show"};
+                                               "3Star", "sfx_menu_out", "sfx_show",
+                                               // Obstacles, special cards and their effects.
+                                               "sfx-rock", "rockbreak1", "sfx_water", "sfx_vine", "sfx_rootunlock",
+                                               "sfx_lockshow", "sfx_locked", "sfx-unlock", "sfx_fire", "sfx_killfire",
+                                               "sfx-bomb-explode", "sfx_rocket", "sfx_rocket_explode", "sfx_cardburn",
+                                               "sfx_sword", "sfx-cannon", "sfx-burn", "sfx_wildcard"};
   return sounds;
 }
 
@@ -79,7 +87,7 @@ std::vector<std::string> DeckPictures() {
 
 std::vector<std::string> HudPictures() {
   std::vector<std::string> names{"lock", "rock_1", "rock_2", "water", "root", "ice", "backcard01", "backcard02",
-                                 "backcard03"};
+                                 "backcard03", "plaincard"};
   for (int kind = 1; kind <= static_cast<int>(CardType::Cannon); ++kind)
     names.push_back(CardTypeFaceName(static_cast<CardType>(kind)));
   return names;
@@ -172,8 +180,8 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   back->transform().SetLocalEulerAngles({0, 180, 0});
   eng::GameObject* obstacle = Child(scene, t, "Obstacle", {0, 0, -1});
   eng::GameObject* obstacleFront = Child(scene, t, "ObstacleFront", {0, 0, -2});
-  eng::GameObject* fire = Child(scene, t, "Fire", {0, 0, -1});
-  eng::GameObject* smoke = Child(scene, t, "Smoke", {0, 40, -1});
+  eng::GameObject* fire = BuildCardFire(scene, t);
+  eng::GameObject* smoke = BuildCardSmoke(scene, t);
   eng::GameObject* selection = Child(scene, t, "Selection", {0, 0, -0.5f});
   eng::GameObject* red = Child(scene, t, "RedSelection", {0, 0, -0.5f});
 
@@ -183,8 +191,6 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   card->backSprite = Picture(back, kDefaultBack, kCardSize);
   card->ObstacleSprite = Picture(obstacle, "", kCardSize);
   card->ObstacleSpriteFrontLayer = Picture(obstacleFront, "", kCardSize);
-  Picture(fire, "fire", kCardSize);
-  Picture(smoke, "smoke", {60, 60});
   Picture(selection, "card_selection", kCardSize);
   Picture(red, "card_selection_red", kCardSize);
   card->FireAnimation = fire;
@@ -197,6 +203,7 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
 }
 
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
+  RegisterEffectPrefabs(prefabs);
   prefabs.Register(CardBoard::kCardPrefab, BuildCard);
   prefabs.Register("Prefabs/CardBoard/CardlabelZ",
                    [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelZ"); });
@@ -273,6 +280,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   board->Key = key;
   board->Hammer = hammer;
   board->Sword = sword;
+  board->Cannon = BuildCannon(scene, nullptr)->GetComponent<Cannon>();
   board->SpriteAtlasDeck1.Add(DeckPictures());
   board->SpriteAtlasDeck2.Add(DeckPictures());
   board->SpriteAtlas.Add(HudPictures());
@@ -308,6 +316,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   pool->AddEntry(CardBoard::kPoolEntry, CardBoard::kCardPrefab, kPoolPreload);
   pool->AddEntry(ScoreBonusText::kPoolEntry, ScoreBonusText::kPrefab, kTextsPreload);
   pool->AddEntry(CoinBonus::kPoolEntry, CoinBonus::kPrefab, kCoinsPreload);
+  AddEffectPoolEntries(*pool);
 }
 
 bool LevelTableDealt() {
@@ -375,6 +384,19 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   probes.Register("stats.maxcombo", withBoard([](CardBoard& b) { return Number(b.Stats.MaxCombo); }));
   probes.Register("stats.mistakes", withBoard([](CardBoard& b) { return Number(b.Stats.Mistakes); }));
   probes.Register("stats.cardsinarow", withBoard([](CardBoard& b) { return Number(b.Stats.CardsInARow); }));
+  probes.Register("table.obstacles", withBoard([](CardBoard& b) {
+                    std::string out;
+                    for (size_t i = 0; i < b.Mesa.size(); ++i)
+                      out += (i ? "," : "") + std::string(ObstacleName(b.Mesa[i]->Obstacle()));
+                    return out;
+                  }));
+  probes.Register("stats.water", withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.WaterCards)); }));
+  probes.Register("stats.firepower",
+                  withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.FirePower)); }));
+  probes.Register("tool.inhand", withBoard([](CardBoard& b) {
+                    if (b.UsingKey()) return std::string("key");
+                    return std::string(b.UsingHammer ? "hammer" : "");
+                  }));
   probes.Register("table.clock",
                   withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.PlayingTickCount)); }));
 
@@ -383,8 +405,14 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
     CardBoard* b = board();
     if (!b) return nullptr;
     if (face == "playable") return PlayableMove(*b);
+    // "bomb#2": the second active table card with that face.
+    int wanted = 1;
+    if (const size_t hash = face.find('#'); hash != std::string_view::npos) {
+      wanted = std::atoi(std::string(face.substr(hash + 1)).c_str());
+      face = face.substr(0, hash);
+    }
     for (Card* c : b->Mesa)
-      if (c->FaceName() == face && c->gameObject().activeInHierarchy()) return &c->gameObject();
+      if (c->FaceName() == face && c->gameObject().activeInHierarchy() && --wanted == 0) return &c->gameObject();
     return nullptr;
   });
   auto top = [](std::vector<Card*>& pile) -> eng::GameObject* { return pile.empty() ? nullptr : &pile.back()->gameObject(); };

@@ -32,11 +32,14 @@ void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs);
 // A plain map until the map itself is built: the active level's number.
 void BuildMapStandInScene(eng::Scene& scene);
 // table.count, table.cards, table.blocked (faces of table cards whose centre
-// is outside the view or under the user interface), stock.count, waste.top, waste2.top, waste.count,
-// stats.*, table.clock; level.playing, level.round ("a" for the first round),
-// hud.stock, hud.score, coins.flying, dialog.top, saved.* (the save file on
-// disk); selectors card:FACE, card:playable (a fitting table card, else the
-// stock), stock, waste, waste2, btEndTurn.
+// is outside the view or under the user interface), stock.count, waste.top,
+// waste2.top, waste.count, stats.* (water, firepower too), table.clock,
+// table.obstacles (each table card's obstacle in list order, "" for none),
+// tool.inhand (key, hammer or ""); level.playing, level.round ("a" for the
+// first round), hud.stock, hud.score, coins.flying, dialog.top, saved.* (the
+// save file on disk); selectors card:FACE (card:7H, card:key, card:bomb#2 for
+// the second bomb), card:playable (a fitting table card, else the stock),
+// stock, waste, waste2, btEndTurn.
 void RegisterLevelProbes(eng::ScriptRunner& runner);
 
 }  // namespace game

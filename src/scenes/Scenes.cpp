@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/EffectsReview.h"
 #include "scenes/LevelScene.h"
 #include "scenes/RootScene.h"
 #include "scenes/LoadingScene.h"
@@ -16,6 +17,7 @@ namespace game {
 void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   scenes.Register(kDemoSceneName, BuildDemoScene);
   scenes.Register(kLevelSceneName, [&services](eng::Scene& scene) { BuildLevelScene(scene, services); });
+  scenes.Register(kEffectsSceneName, [&services](eng::Scene& scene) { BuildEffectsScene(scene, services); });
   RegisterRootScenes(scenes, services.root);
   RegisterLoadingScene(scenes);
   RegisterStartScenes(scenes, services.menu);

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TweenShortcuts.h"
 #include "engine/util/Random.h"
+#include "table/AchievementNames.h"
 #include "table/CardBoard.h"
 #include "table/CardLook.h"
 #include "table/EditorSelection.h"
@@ -19,6 +20,8 @@
 #include "table/TableAchievements.h"
 #include "table/TableBoosters.h"
 #include "table/TablePlayer.h"
+#include "table/CardObstacles.h"
+#include "table/SpecialCards.h"
 
 namespace game {
 
@@ -34,14 +37,6 @@ constexpr const char* kLabelZPrefab = "Prefabs/CardBoard/CardlabelZ";
 constexpr const char* kLabelFixedPrefab = "Prefabs/CardBoard/CardlabelFixed";
 
 void Erase(std::vector<Card*>& list, const Card* card) { std::erase(list, card); }
-
-bool IsRock(const std::string& obstacle) { return obstacle == "rock_1" || obstacle == "rock_2"; }
-
-// Obstacles whose pictures stay hidden during the deal until they are revealed.
-bool HiddenWhileDealt(const std::string& obstacle) {
-  return obstacle == "rock_2" || obstacle == "water" || obstacle == "root" || obstacle == "lock" ||
-         obstacle == "fire";
-}
 
 std::string RankName(int number) {
   switch (number) {
@@ -104,24 +99,28 @@ void Card::SetCardNaipe(Naipe naipe) {
   AdjustCardSprite();
 }
 
-void Card::SetObstacle(const std::string& obstacle) {
+void Card::SetObstacle(ObstacleKind obstacle) {
   CardBoard* board = CardBoard::instance;
-  if (board && Info.Obstacle == "water" && obstacle != "water") board->Stats.WaterCards -= 1;
-  if (board && obstacle == "water" && Info.Obstacle != "water") {
+  if (board && Info.Obstacle == ObstacleKind::Water && obstacle == ObstacleKind::None) board->Stats.WaterCards -= 1;
+  if (board && obstacle == ObstacleKind::Fire) board->Stats.TemWaterFire.push_back(this);
+  Info.Obstacle = obstacle;
+  const ObstacleRule& rule = RuleOf(obstacle);
+  if (board && obstacle == ObstacleKind::Water) {
     board->Stats.WaterCards += 1;
     board->Stats.FirePower += 1;
   }
-  if (board && obstacle == "fire") board->Stats.TemWaterFire.push_back(this);
-  Info.Obstacle = obstacle;
-  const bool picture = !obstacle.empty() && obstacle != "fire";
   if (ObstacleSprite) {
-    ObstacleSprite->SetSprite(picture ? obstacle : std::string());
-    ObstacleSprite->gameObject().SetActive(picture);
+    if (rule.picture) {
+      ObstacleSprite->SetSprite(rule.name);
+      ObstacleSprite->SetColor(eng::Color::White());
+      ObstacleSprite->transform().SetLocalScale({1, 1, 1});
+    }
+    ObstacleSprite->gameObject().SetActive(rule.picture);
   }
-  if (FireAnimation) FireAnimation->SetActive(obstacle == "fire");
+  if (FireAnimation && obstacle != ObstacleKind::Fire) FireAnimation->SetActive(false);
 }
 
-void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, const std::string& _Obstacle,
+void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, ObstacleKind _Obstacle,
                 bool _Fixed) {
   Info.CardType = _cardtype;
   Info.CardNumber = _cardNumber;
@@ -137,7 +136,7 @@ void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped
 
 void Card::AdjustCardSprite() {
   CardBoard* board = CardBoard::instance;
-  if (Info.Obstacle == "root" || Info.Obstacle == "water") Info.Flipped = true;
+  if (RuleOf(Info.Obstacle).alwaysFaceUp) Info.Flipped = true;
   if (Base) Base->transform().SetLocalEulerAngles(Info.Flipped ? kFaceUp : kFaceDown);
   if (frontSprite) frontSprite->SetColor(eng::Color::White());
 
@@ -180,11 +179,9 @@ void Card::UpdateGraphics() {
   for (Card* card : std::vector<Card*>(ListCards)) card->AdjustCardSprite();
 }
 
-bool Card::PodeVirar() const { return Info.Obstacle.empty() || Info.Obstacle == "root" || Info.Obstacle == "water"; }
+bool Card::PodeVirar() const { return RuleOf(Info.Obstacle).turnsOver; }
 
-bool Card::PodeCombinar() const {
-  return Info.Obstacle.empty() || Info.Obstacle == "water" || Info.Obstacle == "root";
-}
+bool Card::PodeCombinar() const { return RuleOf(Info.Obstacle).playable; }
 
 bool Card::CombinaCom(const Card& card) const {
   if (Info.CardType == CardType::Joker) return true;
@@ -211,10 +208,7 @@ void Card::Click() {
   if (!board || Flipping() || board->EditorMode || board->seams().block->Blocked()) return;
   if (Info.CardType == CardType::Key || Info.CardType == CardType::Hammer) return;
   if (CheckComCartasEmCima()) return;
-  if (Info.Obstacle == "lock") {
-    Treme();
-    return;
-  }
+  if (Info.Obstacle == ObstacleKind::Lock) CardObstacles::LockFeedback(*this);
   if (CheckSpecialCards()) return;
   if (PodeCombinar()) {
     CheckCardDeck();
@@ -222,12 +216,21 @@ void Card::Click() {
   }
 }
 
-bool Card::CheckSpecialCards() { return false; }
+bool Card::CheckSpecialCards() { return SpecialCards::Click(*this); }
+
+void Card::CheckCardMesa_UsingJusticeSword() { SpecialCards::SwordCut(*this); }
+
+void Card::BombaVaiExplodir(float _delay) { SpecialCards::Hit(*this, _delay); }
+
+void Card::MoveWildCardToPowerUp(bool ShowUseDialog) { SpecialCards::MoveWildCardToPowerUp(*this, ShowUseDialog); }
 
 void Card::CheckCardMesa() {
   CardBoard* board = CardBoard::instance;
   if (!board || _cardPosition != game::CardPosition::Mesa) return;
-  if (board->UsingJusticeSword) return;
+  if (board->UsingJusticeSword) {
+    CheckCardMesa_UsingJusticeSword();
+    return;
+  }
   // A face-down card shows nothing to play yet.
   if (!Info.Flipped) return;
 
@@ -245,15 +248,12 @@ void Card::CheckCardMesa() {
 
   stats.SetCardsCombo(stats.CardsCombo() + 1);
   const int combo = stats.CardsCombo();
-  if (combo >= 20) board->seams().achievements->SetDone("achiev_02");
-  if (combo >= 32) board->seams().achievements->SetDone("achiev_07");
-  if (combo >= 36) board->seams().achievements->SetDone("achiev_14");
+  if (combo >= 20) board->seams().achievements->SetDone(achievements::kCombo20);
+  if (combo >= 32) board->seams().achievements->SetDone(achievements::kCombo32);
+  if (combo >= 36) board->seams().achievements->SetDone(achievements::kCombo36);
 
-  if (Info.Obstacle == "root") {
-    // The root is cut; the card stays where it is.
-    SetObstacle("");
-    board->SetCanUseUndowNow(false);
-    stats.SetLastCard(this);
+  if (Info.Obstacle == ObstacleKind::Root) {
+    CardObstacles::CutRoot(*this, pile);
     return;
   }
   Play("match1");
@@ -270,7 +270,9 @@ void Card::CheckCardDeck() {
   if (!board || _cardPosition != game::CardPosition::Deck) return;
   if (Card* top = board->CartaDeckVirado()) {
     for (Card* card : std::vector<Card*>(board->Mesa)) {
-      if (!card->Info.Flipped || card->CheckComCartasEmCima() || !card->PodeCombinar() || !top->CombinaCom(*card))
+      // Only ordinary cards are played, so only they can be missed.
+      if (card->Info.CardType != CardType::Card || !card->Info.Flipped || card->CheckComCartasEmCima() ||
+          !card->PodeCombinar() || !top->CombinaCom(*card))
         continue;
       card->Treme();
       board->Stats.Mistakes += 1;
@@ -305,7 +307,7 @@ void Card::FlipToDeckVirado(int _Deck) {
   if (!board) return;
   const TableSeams& seams = board->seams();
   if (seams.hint->Open()) seams.hint->Close();
-  if (Info.CardType == CardType::Joker) seams.achievements->Add("achiev_06", 1);
+  if (Info.CardType == CardType::Joker) seams.achievements->Add(achievements::kJokersPlayed, 1);
 
   const bool fromTable = _cardPosition == game::CardPosition::Mesa;
   if (fromTable) {
@@ -354,14 +356,12 @@ void Card::FlipToDeckVirado(int _Deck) {
     }
   }
 
-  if (Info.Obstacle == "water") {
-    SetObstacle("");
-    board->SetCanUseUndowNow(false);
-  }
+  ExplodeWater();
 
   if (!fromTable && seams.level->ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
     const CardBoard::Face face = CardBoard::RandomFace();
-    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
+    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None,
+                                 false);
     if (extra && board->Deck.size() > 1) std::swap(board->Deck.front(), board->Deck.back());
     board->AlignCardsDeck();
   }
@@ -388,24 +388,17 @@ void Card::FlyFromDeck(float _delay) {
       .SetDelay(_delay + kFlyTurnDelay)
       .SetEase(eng::Ease::OutElastic);
   if (board) board->seams().block->Raise(_delay + kFlyBlockExtra);
-  if (HiddenWhileDealt(Info.Obstacle)) {
+  if (RuleOf(Info.Obstacle).hiddenWhileDealt) {
     if (ObstacleSprite) ObstacleSprite->gameObject().SetActive(false);
     if (FireAnimation) FireAnimation->SetActive(false);
   }
 }
 
-void Card::FinishFlyAnimation() {
-  CardBoard* board = CardBoard::instance;
-  const std::string& o = Info.Obstacle;
-  if (ObstacleSprite && !o.empty() && o != "fire") ObstacleSprite->gameObject().SetActive(true);
-  if (FireAnimation && o == "fire") FireAnimation->SetActive(true);
-  if (!board) return;
-  CoardBoardStatistics& stats = board->Stats;
-  if (o == "lock") stats.TemCardKeyLock.push_back(this);
-  if (o == "rock_2") stats.TemHammerRock.push_back(this);
-  if (o == "root") stats.TemVine.push_back(this);
-  if (o == "water") stats.TemWaterFire.push_back(this);
-}
+void Card::FinishFlyAnimation() { CardObstacles::Reveal(*this); }
+
+void Card::ExplodeWater() { CardObstacles::ExplodeWater(*this); }
+
+void Card::KillFire() { CardObstacles::KillFire(*this); }
 
 void Card::Treme() {
   if (Tremidinha.IsActive()) Tremidinha.Complete();
@@ -516,12 +509,11 @@ void Card::MoveBackToDefaultLayer() {
 }
 
 std::string Card::FaceName() const {
+  if (Info.CardType == CardType::Card) return RankName(Info.CardNumber) + std::string(1, SuitMark(Info.CardNaipe)[1]);
+  if (Info.CardType == CardType::CoinCard) return "coin";
   std::string face;
-  if (Info.CardType == CardType::Card) {
-    face = RankName(Info.CardNumber) + std::string(1, SuitMark(Info.CardNaipe)[1]);
-  } else if (const char* kind = CardTypeName(Info.CardType)) {
+  if (const char* kind = CardTypeName(Info.CardType))
     for (const char* p = kind; *p; ++p) face += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
-  }
   return face;
 }
 
@@ -564,6 +556,13 @@ void Card::OnDestroy() {
 void Card::OnSpawned() {
   TremeTween = {};
   Tremidinha = {};
+  Exploding = false;
+  KillingFire = false;
+  PlayingFireSound = false;
+  picturesShown_ = false;
+  SetPicturesShown(true);
+  if (Smoke) Smoke->SetActive(false);
+  SetColliderOn(true);
   transform().SetLocalScale({1, 1, 1});
   transform().SetLocalEulerAngles({0, 0, 0});
 }
@@ -574,6 +573,8 @@ void Card::OnDespawned() {
   CartasEmCima.clear();
   CartasEmBaixo.clear();
   ComCartaEmCima = false;
+  // Parked cards hold no obstacle: the water count only follows cards in play.
+  Info.Obstacle = ObstacleKind::None;
 }
 
 void Card::SetPicturesShown(bool shown) {
@@ -588,7 +589,7 @@ bool Card::IsShakeTarget() const {
   if (!board) return false;
   if (board->seams().boosters->IsTarget(*this)) return true;
   const bool focused = board->FocusedCard.get() == this;
-  if (board->UsingKey() && focused && Info.Obstacle == "lock") return true;
+  if (board->UsingKey() && focused && Info.Obstacle == ObstacleKind::Lock) return true;
   if (board->UsingHammer && focused && IsRock(Info.Obstacle)) return true;
   return false;
 }
@@ -658,6 +659,7 @@ void Card::FixedUpdate() {
     SetPicturesShown(true);
   }
   UpdateTargetShake();
+  if (Info.Obstacle == ObstacleKind::Fire) CardObstacles::FireStep(*this);
   ComCartaEmCima = !CartasEmCima.empty();
   UpdateEditorMarks();
   UpdatePowerUpRise();
@@ -689,7 +691,10 @@ void Card::OnPointerDown(const eng::PointerEvent&) {
     }
   }
   const bool tool = Info.CardType == CardType::Key || Info.CardType == CardType::Hammer;
-  if (tool && !CheckComCartasEmCima()) return;
+  if (tool && !CheckComCartasEmCima()) {
+    CardObstacles::PressTool(*this);
+    return;
+  }
   Click();
 }
 
@@ -698,6 +703,7 @@ void Card::OnPointerUp(const eng::PointerEvent&) {
   if (!board) return;
   if (engine().events().IsPointerOverUI() && !board->UsingKey() && !board->seams().hint->Open()) return;
   if (board->EditorMode) board->SetDraggingCard(nullptr);
+  CardObstacles::ReleaseTool(*this);
 }
 
 Card* Card::CardOf(eng::Collider2D& collider) {

@@ -83,6 +83,8 @@ class Card : public eng::Component {
   bool ComCartaEmCima = false;
   bool PlayingFireSound = false;
   bool KillingFire = false;
+  // Hit by a blast or a rocket and burning away (a card is hit once).
+  bool Exploding = false;
   eng::Tween TremeTween;
   eng::Vec3 PositionBeforeShuffle{};
   eng::Vec3 RotationBeforeShuffle{};
@@ -102,13 +104,13 @@ class Card : public eng::Component {
   void SetCardNumber(int number);
   Naipe CardNaipe() const { return Info.CardNaipe; }
   void SetCardNaipe(Naipe naipe);
-  const std::string& Obstacle() const { return Info.Obstacle; }
-  void SetObstacle(const std::string& obstacle);
+  ObstacleKind Obstacle() const { return Info.Obstacle; }
+  // Keeps the water count, the fire list and the obstacle picture right.
+  void SetObstacle(ObstacleKind obstacle);
   const std::string& CardSprite() const { return _cardSprite; }
   bool ComCartaEmCimaComMesmoZ() const { return _comCartaEmCimaComMesmoZ; }
 
-  void Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, const std::string& _Obstacle,
-            bool _Fixed);
+  void Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, ObstacleKind _Obstacle, bool _Fixed);
   void AdjustCardSprite();
   static void UpdateGraphics();
 
@@ -122,6 +124,15 @@ class Card : public eng::Component {
   void CheckCardDeck();
   // Special cards that act on a click; true when one acted.
   bool CheckSpecialCards();
+  // A click on a table card while the sword aims.
+  void CheckCardMesa_UsingJusticeSword();
+  // This card is hit by a blast (delay 1) or a rocket (delay 0).
+  void BombaVaiExplodir(float _delay);
+  // A found joker or power-up card flies away and unlocks its booster.
+  void MoveWildCardToPowerUp(bool ShowUseDialog);
+  // Removes the card's water and puffs every fire; one smoke puff on a burning card.
+  void ExplodeWater();
+  void KillFire();
 
   void FlipAnimating();
   // The base is turning (a flip or a spin is running).
@@ -141,7 +152,7 @@ class Card : public eng::Component {
 
   // The cover relation with another card ends (also used by LiberaCartasEmBaixo).
   void EndContact(Card& other);
-  // Face as scripts name it ("7H", "KS", "joker"); a trailing '?' when face down.
+  // Face as scripts name it: "7H", "KS", or the kind ("joker", "key", "bomb", "rocketleft", "coin").
   std::string FaceName() const;
 
   void Awake() override;

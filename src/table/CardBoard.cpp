@@ -205,7 +205,7 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
   Stats.PlusCardsAnimating = n;
   for (int k = 0; k < n; ++k) {
     const Face face = RandomFace();
-    Card* card = AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
+    Card* card = AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None, false);
     if (!card) continue;
     eng::Transform& t = card->transform();
     const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));
@@ -259,7 +259,7 @@ bool CardBoard::PlayingAMaisDeUmSegundo() const {
 }
 
 Card* CardBoard::AddCard(game::CardPosition _positon, CardType _cardtype, int cardNumber, Naipe naipe, bool _Fliped,
-                         const std::string& _Obstacle, bool _Fixed) {
+                         ObstacleKind _Obstacle, bool _Fixed) {
   eng::Transform* parent = PileObject(_positon);
   eng::GameObject* object = nullptr;
   eng::SpawnPool* pool = EditorMode ? nullptr : engine().pools().Get(kPool);
@@ -274,7 +274,7 @@ Card* CardBoard::AddCard(game::CardPosition _positon, CardType _cardtype, int ca
   }
   Pile(_positon).push_back(card);
   card->SetCardPosition(_positon);
-  card->Init(_cardtype, cardNumber, naipe, _Fliped || _Obstacle == "ice", _Obstacle, _Fixed);
+  card->Init(_cardtype, cardNumber, naipe, _Fliped || RuleOf(_Obstacle).dealtFaceUp, _Obstacle, _Fixed);
   return card;
 }
 
@@ -301,9 +301,8 @@ void CardBoard::RemoveAllCards(bool ResetDeck) {
 
 void CardBoard::FazShuffle() {
   auto eligible = [](const Card* c) {
-    const std::string& o = c->Info.Obstacle;
     return c->Info.CardType == CardType::Card && !c->Info.FixedCard && c->Info.CardNumber != kNoNumber &&
-           (o.empty() || o == "lock" || o == "water" || o == "fire" || o == "root" || o == "rock_2");
+           RuleOf(c->Info.Obstacle).randomFace;
   };
   for (Card* card : Mesa) {
     if (!eligible(card)) continue;

@@ -18,6 +18,7 @@
 namespace game {
 
 class Card;
+class Cannon;
 
 class CardBoard : public eng::Component {
  public:
@@ -43,13 +44,15 @@ class CardBoard : public eng::Component {
   // What the table reaches outside itself; the scene that builds the board sets it.
   void Connect(const TableSeams& seams) { seams_ = seams; }
   const TableSeams& seams() const { return seams_; }
+  // The seams of the table in play; the effects that outlive a card's call reach them here.
+  static const TableSeams& Seams() { return instance->seams_; }
 
   bool CanUseUndowNow() const { return _canUseUndowNow; }
   void SetCanUseUndowNow(bool value) { _canUseUndowNow = value; }
   Card* DraggingCard() const;
   void SetDraggingCard(Card* card);
   int Background = 1;
-  eng::Ref<eng::GameObject> Cannon;
+  eng::Ref<game::Cannon> Cannon;
   int CartasSemUtilidadeAVerificar = 0;
   std::vector<int> CartasSemUtilizadaAVerificarLista{1, 2, 1, 3};
   CardBoardConfig Config;
@@ -114,7 +117,7 @@ class CardBoard : public eng::Component {
   std::vector<Card*> EditorSelection;
 
   Card* AddCard(game::CardPosition _positon, CardType _cardtype, int cardNumber, Naipe naipe, bool _Fliped,
-                const std::string& _Obstacle, bool _Fixed);
+                ObstacleKind _Obstacle, bool _Fixed);
   void RemoveAllCards(bool ResetDeck);
   // Gives every eligible table card a random face no other table card has.
   void FazShuffle();

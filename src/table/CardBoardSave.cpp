@@ -15,13 +15,6 @@
 namespace game {
 namespace {
 
-// The key a found item is known by: level_x_y_Kind, from the stored layout position.
-std::string FoundItemKey(int level, const CardSave& record) {
-  const char* kind = CardTypeName(record.CardType);
-  return std::to_string(level) + "_" + std::to_string(static_cast<int>(record.Position.x)) + "_" +
-         std::to_string(static_cast<int>(record.Position.y)) + "_" + (kind ? kind : "");
-}
-
 void CaptureInto(std::vector<CardSave>& out, const std::vector<Card*>& cards) {
   for (Card* card : cards) {
     card->Info.Position = card->transform().localPosition();
@@ -61,6 +54,12 @@ std::string CardBoardSave::Problem() const {
   return "";
 }
 
+std::string CardBoardSave::FoundItemKey(int level, eng::Vec3 position, CardType kind) {
+  const char* name = CardTypeName(kind);
+  return std::to_string(level) + "_" + std::to_string(static_cast<int>(position.x)) + "_" +
+         std::to_string(static_cast<int>(position.y)) + "_" + (name ? name : "");
+}
+
 void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
   board.Background = Background;
   board.RemoveAllCards(ResetDeck);
@@ -70,7 +69,7 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
     int number = record.CardNumber;
     Naipe naipe = record.CardNaipe;
     if (static_cast<int>(kind) > static_cast<int>(CardType::RocketDown) && seams.level->IsPlaying() &&
-        seams.player->HasFoundItem(FoundItemKey(seams.level->ActiveLevel(), record))) {
+        seams.player->HasFoundItem(FoundItemKey(seams.level->ActiveLevel(), record.Position, record.CardType))) {
       kind = CardType::Card;
       const CardBoard::Face face = CardBoard::RandomFace();
       number = face.number;
@@ -91,7 +90,7 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
       const bool onTable = std::any_of(board.Mesa.begin(), board.Mesa.end(), [&](const Card* c) {
         return c->Info.CardNumber == number && c->Info.CardNaipe == naipe;
       });
-      if (!onTable) board.AddCard(CardPosition::Deck, CardType::Card, number, naipe, false, "", false);
+      if (!onTable) board.AddCard(CardPosition::Deck, CardType::Card, number, naipe, false, ObstacleKind::None, false);
     }
   }
   const eng::Scene* scene = board.engine().scenes().activeScene();
@@ -107,7 +106,7 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
     }
     while (static_cast<int>(board.Deck.size()) < CardBoard::kStockSize) {
       const CardBoard::Face face = CardBoard::RandomFace();
-      board.AddCard(CardPosition::Deck, CardType::Card, face.number, face.naipe, false, "", false);
+      board.AddCard(CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None, false);
     }
   }
   board.AlignCardsDeck();

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <string>
+
+#include "engine/core/Math.h"
 #include "engine/data/Records.h"
 #include "table/CardSave.h"
 
@@ -29,6 +32,9 @@ struct CardBoardSave {
   std::vector<CardSave> DeckVirado;
   std::vector<CardSave> Mesa;
   ENG_RECORD(CardBoardSave, Background, Mesa);
+
+  // The key a found item is known by: level_x_y_Kind, x and y truncated toward zero.
+  static std::string FoundItemKey(int level, eng::Vec3 position, CardType kind);
 
   // Why this layout cannot be dealt, or "" when it can: too many table cards,
   // or a card whose kind, suit, number, position or angle is out of range.

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/Records.h"
 #include "table/CardType.h"
+#include "table/Obstacles.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct CardSave {
   bool Flipped = false;
   eng::Vec3 Position{};
   eng::Vec3 Rotation{};
-  std::string Obstacle;
+  ObstacleKind Obstacle = ObstacleKind::None;
   bool FixedCard = false;
   ENG_RECORD(CardSave, CardType, CardNaipe, CardNumber, Flipped, Position, Rotation, Obstacle, FixedCard);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The level being played, as the table sees it: whether it is in play, its
 // number, and the level's displays the table drives (the round banner, the
-// end-turn button, the stock counter, the score texts).
+// end-turn button, the stock counter, the score texts and the gold).
 
 #include <string>
 
@@ -19,6 +19,8 @@ class LevelControl {
   virtual void PulseStockCounter() = 0;
   // Shows the points rising from a table position and credits them to the score.
   virtual void ShowScoreBonus(int points, eng::Vec3 position) = 0;
+  // Shows gold flying from a table position to the gold counter, which credits it.
+  virtual void ShowCoinBonus(int gold, eng::Vec3 position) = 0;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ TEST(ComposeGameTest, TheTableDrawsCourtCardsInTheRootsLanguage) {
     ASSERT_NE(game::Main::main, nullptr);
     EXPECT_EQ(game::Main::main->SaveData.GameLanguage, language);
     game::Card* card = game::CardBoard::instance->AddCard(game::CardPosition::Mesa, game::CardType::Card, 11,
-                                                          game::Naipe::Club, true, "", true);
+                                                          game::Naipe::Club, true, game::ObstacleKind::None, true);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->CardSprite(), jack) << language;
   }

@@ -118,7 +118,7 @@ TEST_F(SaveDataTest, WhatIsWrittenReadsBackTheSame) {
   p.Gold = 7;
   p.LastDatePlayed = 638000000000000123LL;
   p.LevelItemsFound = {"Level17_object_05"};
-  p.PowerUps.push_back(CardSave{CardType::Joker, Naipe::Heart, 5, true, {1, 2, 3}, {0, 0, 90}, "ice", true});
+  p.PowerUps.push_back(CardSave{CardType::Joker, Naipe::Heart, 5, true, {1, 2, 3}, {0, 0, 90}, game::ObstacleKind::Ice, true});
   p.Level(4).Time = 12.5f;
   data.ActivePlayerIndex = 0;
   std::string error;

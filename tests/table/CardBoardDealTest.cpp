@@ -116,7 +116,7 @@ TEST_F(CardBoardDeal, UncoveredCardsTurnOnlyAfterOnePointSixAndNeverUnderObstacl
   RunClockTo(1.7f);
   driver.Run(0.3);
   EXPECT_TRUE(byNumber(1)->Info.Flipped) << "uncovered, no obstacle";
-  for (int n : {2, 3, 4, 5}) EXPECT_FALSE(byNumber(n)->Info.Flipped) << byNumber(n)->Info.Obstacle;
+  for (int n : {2, 3, 4, 5}) EXPECT_FALSE(byNumber(n)->Info.Flipped) << game::ObstacleName(byNumber(n)->Info.Obstacle);
   EXPECT_FALSE(byNumber(9)->Info.Flipped) << "covered by the ten";
   EXPECT_TRUE(byNumber(9)->ComCartaEmCima);
   EXPECT_NEAR(byNumber(1)->Base->transform().localEulerAngles().y, 0.0f, 1e-3);

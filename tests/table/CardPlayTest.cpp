@@ -177,7 +177,7 @@ TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
     EXPECT_EQ(card->CardPosition() == CardPosition::DeckVirado, c.played) << c.obstacle;
     if (c.played) {
       board().DeckVirado.back()->SetCardNumber(6);
-      EXPECT_EQ(card->Obstacle(), "") << "a played water card loses its water";
+      EXPECT_EQ(card->Obstacle(), game::ObstacleKind::None) << "a played water card loses its water";
     }
     driver.Run(0.5);
   }
@@ -188,7 +188,8 @@ TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
   EXPECT_TRUE(root->Info.Flipped) << "root cards are always face up";
   root->Click();
   EXPECT_EQ(root->CardPosition(), CardPosition::Mesa) << "playing on a root cuts it";
-  EXPECT_EQ(root->Obstacle(), "");
+  driver.Run(1.6);
+  EXPECT_EQ(root->Obstacle(), game::ObstacleKind::None);
 }
 
 TEST_F(CardPlay, PicturesAndTheirErrors) {

@@ -30,7 +30,7 @@ TEST(TableRecords, LayoutWritesBackgroundAndMesaWithCardKeysInOrder) {
   layout.Background = 4;
   layout.Deck.resize(2);
   layout.DeckVirado.resize(1);
-  layout.Mesa.push_back(game::CardSave{game::CardType::Joker, game::Naipe::Heart, 7, true, {1.5f, -2, -3}, {0, 0, 10}, "lock", true});
+  layout.Mesa.push_back(game::CardSave{game::CardType::Joker, game::Naipe::Heart, 7, true, {1.5f, -2, -3}, {0, 0, 10}, game::ObstacleKind::Lock, true});
   const eng::Json json = Written(layout);
   EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"Background", "Mesa"}));
   const eng::Json& card = json["Mesa"][0];
@@ -44,8 +44,28 @@ TEST(TableRecords, LayoutWritesBackgroundAndMesaWithCardKeysInOrder) {
   game::CardBoardSave back;
   ASSERT_TRUE(eng::FromJsonOver(*eng::ToJson(layout), back, nullptr));
   ASSERT_EQ(back.Mesa.size(), 1u);
-  EXPECT_EQ(back.Mesa[0].Obstacle, "lock");
+  EXPECT_EQ(back.Mesa[0].Obstacle, game::ObstacleKind::Lock);
   EXPECT_TRUE(back.Deck.empty());
+}
+
+TEST(TableRecords, ObstaclesAreStoredByNameAndAnUnknownNameFailsTheFile) {
+  for (const game::ObstacleRule& rule : game::kObstacleRules) {
+    game::CardSave card;
+    card.Obstacle = rule.kind;
+    const eng::Json json = Written(card);
+    EXPECT_EQ(json["Obstacle"], rule.name);
+    game::CardSave back;
+    back.Obstacle = game::ObstacleKind::Ice;
+    ASSERT_TRUE(eng::FromJsonOver(json.dump(), back, nullptr)) << rule.name;
+    EXPECT_EQ(back.Obstacle, rule.kind) << rule.name;
+  }
+  game::CardSave card;
+  card.Obstacle = game::ObstacleKind::Lock;
+  std::string error;
+  EXPECT_FALSE(eng::FromJsonOver(R"({"CardNumber":3,"Obstacle":"moss"})", card, &error));
+  EXPECT_NE(error.find("moss"), std::string::npos) << error;
+  EXPECT_EQ(card.Obstacle, game::ObstacleKind::Lock);
+  EXPECT_EQ(card.CardNumber, 1) << "nothing half-read is kept";
 }
 
 TEST(TableRecords, ConfigurationKeysInOrder) {

@@ -23,6 +23,7 @@ class TableTest : public ::testing::Test {
   void SetUp() override {
     game::CardBoard::TestingFromEditor = false;
     UseFixtures();
+    driver.services().table.achievements = &achievements;
     game::RegisterLevelProbes(driver.runner());
     eng::Random::Seed(4242);
   }
@@ -62,11 +63,12 @@ class TableTest : public ::testing::Test {
   game::CardBoard& board() { return *game::CardBoard::instance; }
   game::Card* Add(game::CardPosition pile, int number, game::Naipe naipe = game::Naipe::Club,
                   game::CardType type = game::CardType::Card, bool up = true, const std::string& obstacle = "") {
-    return board().AddCard(pile, type, number, naipe, up, obstacle, true);
+    return board().AddCard(pile, type, number, naipe, up, game::ObstacleFromName(obstacle).value(), true);
   }
 
   TestDriver driver;
   FakeBlock block;
+  FakeAchievements achievements;
 };
 
 }  // namespace test
