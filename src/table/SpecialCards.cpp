@@ -166,7 +166,6 @@ void SpecialCards::MoveWildCardToPowerUp(Card& card, bool showUseDialog) {
   const int offset = unlocked == 0 ? 0 : unlocked == 1 ? kArrowOffsetOne : kArrowOffsetMore;
   bar.BringToPlace(*booster, place);
 
-  eng::Engine& e = card.engine();
   card.BringToFrontLayer();
   CardBoard::Seams().block->Raise(kWildTurnAfter + kWildTurnSeconds);
   eng::DOScale(card.transform(), {1, 1, 1}, kWildGrowSeconds).SetEase(eng::Ease::OutBack);
