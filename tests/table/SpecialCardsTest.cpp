@@ -164,6 +164,52 @@ TEST_F(SpecialCards, AFoundJokerIsRecordedAndFliesToItsBooster) {
   EXPECT_EQ(board().Stats.Mistakes, 0);
 }
 
+TEST_F(SpecialCards, RocketsTurnToTheirDirectionAndFlyTwoThousandUnits) {
+  struct Case {
+    CardType kind;
+    float angle;
+    eng::Vec3 flight;
+    bool flipY;
+  };
+  const Case cases[] = {{CardType::RocketLeft, 180, {-2000, 0, 0}, true},
+                        {CardType::RocketRight, 0, {2000, 0, 0}, false},
+                        {CardType::RocketUp, 90, {0, 2000, 0}, true},
+                        {CardType::RocketDown, 270, {0, -2000, 0}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenSettled(kNoSuchLevel);
+    Card* card = Add(CardPosition::Mesa, -1, game::Naipe::Club, c.kind);
+    card->transform().SetLocalPosition({0, 0, -1});
+    driver.Run(0.1);
+    EXPECT_TRUE(card->CheckSpecialCards());
+    eng::GameObject* rocket = nullptr;
+    for (eng::Transform* child : driver.engine().pools().Get("level")->transform().children())
+      if (child->gameObject().name() == "Rocket" && child->gameObject().activeSelf()) rocket = &child->gameObject();
+    ASSERT_NE(rocket, nullptr);
+    const eng::Vec3 start = rocket->transform().position();
+    EXPECT_NEAR(rocket->transform().eulerAngles().z, c.angle, 0.01);
+    EXPECT_EQ(rocket->GetComponentInChildren<eng::SpriteRenderer>()->flipY, c.flipY);
+    driver.Run(6.1);
+    const eng::Vec3 moved = rocket->transform().position() - start;
+    EXPECT_NEAR(moved.x, c.flight.x, 0.5);
+    EXPECT_NEAR(moved.y, c.flight.y, 0.5);
+    EXPECT_TRUE(rocket->activeSelf()) << "it returns 5 s after its flight";
+    driver.Run(5.0);
+    EXPECT_FALSE(rocket->activeSelf());
+  }
+}
+
+TEST_F(SpecialCards, AJokerFromThePowerUpRowGoesOntoTheWastePile) {
+  OpenSettled(914);
+  Card* joker = Add(CardPosition::DeckPowerUps, -1, game::Naipe::Club, CardType::Joker);
+  joker->transform().SetPosition(board().DeckPowerUpsFreePosition());
+  driver.Run(0.1);
+  ASSERT_TRUE(joker->CheckSpecialCards());
+  EXPECT_EQ(board().CartaDeckVirado(), joker);
+  EXPECT_EQ(Count("sfx_wildcard"), 1);
+  EXPECT_TRUE(board().CanUseUndowNow()) << "its move onto the waste pile decides";
+}
+
 TEST_F(SpecialCards, ToolsJokersAndCoinCardsAreNeverMistakes) {
   OpenSettled(914);
   for (Card* card : std::vector<Card*>(board().Mesa)) card->Mata(false);
