@@ -75,7 +75,7 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
   if (!KnownEdition(options)) return 2;
   if (options.level) {
     const int shipped = game::CardBoard::ShippedLevelCount(paths.ShareFolder());
-    if (*options.level > shipped) {
+    if (*options.level > shipped && !game::CardBoard::IsShippedTestLevel(paths.ShareFolder(), *options.level)) {
       std::cerr << "marigold: there is no level " << *options.level << "; the levels are 1 to " << shipped << " (in "
                 << (paths.ShareFolder() / "Levels").string() << ")\n";
       return 2;

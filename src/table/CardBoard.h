@@ -136,6 +136,11 @@ class CardBoard : public eng::Component {
   // How many levels the shipped data folder `share` has: levels 1, 2, ... up
   // to the first whose first round is missing.
   static int ShippedLevelCount(const std::filesystem::path& share);
+  // Levels from this number on are test levels, off the map's numbered run;
+  // one whose first round is shipped can still be opened directly.
+  static constexpr int kFirstTestLevel = 900;
+  // A test level whose first round the shipped data folder `share` has.
+  static bool IsShippedTestLevel(const std::filesystem::path& share, int _level);
   void PreLoadLevel(int _level);
   // Writes the configuration and the current round to the editor copies; false when a write failed.
   bool Save();

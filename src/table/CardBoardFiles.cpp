@@ -64,6 +64,10 @@ std::string CardBoard::LevelName(int _level) {
   return digits;
 }
 
+bool CardBoard::IsShippedTestLevel(const std::filesystem::path& share, int _level) {
+  return _level >= kFirstTestLevel && IsFile(share / "Levels" / LevelName(_level));
+}
+
 int CardBoard::ShippedLevelCount(const std::filesystem::path& share) {
   int count = 0;
   while (IsFile(share / "Levels" / LevelName(count + 1))) ++count;
