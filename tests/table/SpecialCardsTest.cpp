@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Pool.h"
+#include "engine/render/WorldText.h"
 #include "table/effects/Cannon.h"
+#include "table/effects/GoldUse.h"
 #include "table/TableTest.h"
 
 namespace test {
@@ -208,6 +210,22 @@ TEST_F(SpecialCards, AJokerFromThePowerUpRowGoesOntoTheWastePile) {
   EXPECT_EQ(board().CartaDeckVirado(), joker);
   EXPECT_EQ(Count("sfx_wildcard"), 1);
   EXPECT_TRUE(board().CanUseUndowNow()) << "its move onto the waste pile decides";
+}
+
+TEST_F(SpecialCards, GoldSpentShowsItsFigureRisingAndThenGoes) {
+  OpenSettled(kNoSuchLevel);
+  ASSERT_TRUE(game::GoldUse::Spawn(75, {100, -100, 0}));
+  eng::SpawnPool& pool = *driver.engine().pools().Get("level");
+  ASSERT_EQ(pool.CountSpawned(game::GoldUse::kPoolEntry), 1);
+  game::GoldUse* figure = nullptr;
+  for (eng::Transform* child : pool.transform().children())
+    if (auto* g = child->gameObject().GetComponent<game::GoldUse>(); g && child->gameObject().activeSelf()) figure = g;
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->label->text(), "75");
+  driver.Run(2.5);
+  EXPECT_NEAR(figure->transform().position().y, 100, 1) << "risen 200 units";
+  driver.Run(0.5);
+  EXPECT_EQ(pool.CountSpawned(game::GoldUse::kPoolEntry), 0) << "gone after its fade";
 }
 
 TEST_F(SpecialCards, ToolsJokersAndCoinCardsAreNeverMistakes) {
