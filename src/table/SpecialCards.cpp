@@ -99,8 +99,11 @@ bool SpecialCards::Click(Card& card) {
 }
 
 void SpecialCards::RecordFound(const Card& card) {
-  CardBoard::Seams().player->AddFoundItem(
-      CardBoardSave::FoundItemKey(CardBoard::Seams().level->ActiveLevel(), card.transform().position(), card.Info.CardType));
+  // The position in the table's frame, as the layout stores it: the table's
+  // root is scaled and moved to fit the view, so world positions would not
+  // match the keys made when the level is loaded again.
+  CardBoard::Seams().player->AddFoundItem(CardBoardSave::FoundItemKey(
+      CardBoard::Seams().level->ActiveLevel(), card.transform().localPosition(), card.Info.CardType));
 }
 
 void SpecialCards::CollectCoin(Card& card) {

@@ -24,6 +24,17 @@ class SpecialCards : public TableTest {
     RunClockTo(2.5f);
     driver.Run(0.5);
   }
+  // A level with only the cards the test adds.
+  void OpenEmptyTable() {
+    OpenSettled(914);
+    for (Card* card : std::vector<Card*>(board().Mesa)) card->Mata(false);
+  }
+  // The active effect of that name (effects lie under the table's root).
+  eng::GameObject* Effect(const std::string& name) {
+    for (eng::Transform* child : board().MesaObject->transform().children())
+      if (child->gameObject().name() == name && child->gameObject().activeSelf()) return &child->gameObject();
+    return nullptr;
+  }
   bool OnTable(const std::string& face) {
     return std::any_of(board().Mesa.begin(), board().Mesa.end(), [&](const Card* c) { return c->FaceName() == face; });
   }
@@ -133,7 +144,7 @@ TEST_F(SpecialCards, TheSwordCutsOnlyATarget) {
 }
 
 TEST_F(SpecialCards, ACannonWithSevenTargetsFiresFiveShotsAfterEachRecoil) {
-  OpenSettled(kNoSuchLevel);
+  OpenEmptyTable();
   std::vector<eng::Ref<Card>>& targets = board().seams().boosters->Targets();
   for (int i = 0; i < 7; ++i) {
     Card* card = Add(CardPosition::Mesa, i + 1);
@@ -179,14 +190,12 @@ TEST_F(SpecialCards, RocketsTurnToTheirDirectionAndFlyTwoThousandUnits) {
                         {CardType::RocketDown, 270, {0, -2000, 0}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    OpenSettled(kNoSuchLevel);
+    OpenEmptyTable();
     Card* card = Add(CardPosition::Mesa, -1, game::Naipe::Club, c.kind);
     card->transform().SetLocalPosition({0, 0, -1});
     driver.Run(0.1);
     EXPECT_TRUE(card->CheckSpecialCards());
-    eng::GameObject* rocket = nullptr;
-    for (eng::Transform* child : driver.engine().pools().Get("level")->transform().children())
-      if (child->gameObject().name() == "Rocket" && child->gameObject().activeSelf()) rocket = &child->gameObject();
+    eng::GameObject* rocket = Effect("Rocket");
     ASSERT_NE(rocket, nullptr);
     const eng::Vec3 start = rocket->transform().position();
     EXPECT_NEAR(rocket->transform().eulerAngles().z, c.angle, 0.01);
@@ -213,14 +222,13 @@ TEST_F(SpecialCards, AJokerFromThePowerUpRowGoesOntoTheWastePile) {
 }
 
 TEST_F(SpecialCards, GoldSpentShowsItsFigureRisingAndThenGoes) {
-  OpenSettled(kNoSuchLevel);
+  OpenEmptyTable();
   ASSERT_TRUE(game::GoldUse::Spawn(75, {100, -100, 0}));
   eng::SpawnPool& pool = *driver.engine().pools().Get("level");
   ASSERT_EQ(pool.CountSpawned(game::GoldUse::kPoolEntry), 1);
-  game::GoldUse* figure = nullptr;
-  for (eng::Transform* child : pool.transform().children())
-    if (auto* g = child->gameObject().GetComponent<game::GoldUse>(); g && child->gameObject().activeSelf()) figure = g;
-  ASSERT_NE(figure, nullptr);
+  eng::GameObject* g = Effect(game::GoldUse::kPoolEntry);
+  ASSERT_NE(g, nullptr);
+  auto* figure = g->GetComponent<game::GoldUse>();
   EXPECT_EQ(figure->label->text(), "75");
   driver.Run(2.5);
   EXPECT_NEAR(figure->transform().position().y, 100, 1) << "risen 200 units";
@@ -229,8 +237,7 @@ TEST_F(SpecialCards, GoldSpentShowsItsFigureRisingAndThenGoes) {
 }
 
 TEST_F(SpecialCards, ToolsJokersAndCoinCardsAreNeverMistakes) {
-  OpenSettled(914);
-  for (Card* card : std::vector<Card*>(board().Mesa)) card->Mata(false);
+  OpenEmptyTable();
   const CardType kinds[] = {CardType::Key, CardType::Hammer, CardType::CoinCard, CardType::Joker};
   for (size_t i = 0; i < std::size(kinds); ++i)
     Add(CardPosition::Mesa, -1, game::Naipe::Club, kinds[i])

@@ -18,7 +18,10 @@ eng::GameObject* PooledEffect::Spawn(eng::Engine& engine, std::string_view name,
     eng::Log::Error("No effect " + std::string(name) + " in the pool " + CardBoard::kPool);
     return nullptr;
   }
-  return pool->Spawn(name, position, eng::Quat::Euler(euler));
+  // Under the table's root, so an effect on a card takes the table's scale.
+  CardBoard* board = CardBoard::instance;
+  eng::Transform* table = board && board->MesaObject ? &board->MesaObject->transform() : nullptr;
+  return pool->Spawn(name, position, eng::Quat::Euler(euler), table);
 }
 
 void PooledEffect::Despawn(eng::GameObject& effect, float delay) {

@@ -28,7 +28,8 @@ class PooledEffect : public eng::Component {
   // Seconds until the effect returns to the pool; 0 leaves that to its owner.
   float lifetime = 0;
 
-  // The effect at a world position and Euler angles, or null (logged) without such an entry.
+  // The effect at a world position and Euler angles, under the table's root
+  // (so it shares the table's scale), or null (logged) without such an entry.
   static eng::GameObject* Spawn(eng::Engine& engine, std::string_view name, eng::Vec3 position,
                                 eng::Vec3 euler = {});
   // Back to the level pool now or after `delay` seconds.
