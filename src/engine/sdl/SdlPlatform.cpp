@@ -16,6 +16,7 @@
 #include "engine/sdl/ImageFile.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlLinkOpener.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng::sdl {
 namespace {
@@ -187,7 +188,10 @@ void SdlPlatform::Handle(Engine& engine, const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The game starts focused: the window's first focus is no regained one.
+          if (!engine.input().focused()) engine.SetApplicationFocus(true);
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLetterbox(engine); break;
         case SDL_WINDOWEVENT_EXPOSED: engine.RequestRedraw(); break;
@@ -254,8 +258,9 @@ void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
   while (!engine.quitRequested() && !(stop && stop())) {
     if (!drew) {
       // Nothing changed on screen last frame: sleep until an event comes,
-      // looking in now and then so timers and routines keep their time.
-      const double wait = engine.runningRoutineCount() > 0 ? kFrameTime : kIdleWait;
+      // looking in now and then so timers, routines and tweens keep their time.
+      const bool timed = engine.runningRoutineCount() > 0 || engine.tweens().ActiveCount() > 0;
+      const double wait = timed ? kFrameTime : kIdleWait;
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
     }
     const auto start = Clock::now();
