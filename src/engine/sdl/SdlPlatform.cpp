@@ -253,14 +253,18 @@ void SdlPlatform::StepFrame(Engine& engine, double seconds) {
 
 void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
   const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
-  auto last = Clock::now();
+  const auto quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTweenQuietTime));
+  auto last = Clock::now(), lastDrawn = last;
   bool drew = true;
   while (!engine.quitRequested() && !(stop && stop())) {
     if (!drew) {
       // Nothing changed on screen last frame: sleep until an event comes,
       // looking in now and then so timers, routines and tweens keep their time.
-      const bool timed = engine.runningRoutineCount() > 0 || engine.tweens().ActiveCount() > 0;
-      const double wait = timed ? kFrameTime : kIdleWait;
+      double wait = kIdleWait;
+      if (engine.runningRoutineCount() > 0)
+        wait = kFrameTime;
+      else if (engine.tweens().ActiveCount() > 0)
+        wait = Clock::now() - lastDrawn < quiet ? kFrameTime : kTweenWait;
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
     }
     const auto start = Clock::now();
@@ -269,6 +273,7 @@ void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
     const uint64_t before = framesDrawn_;
     StepFrame(engine, dt);
     drew = framesDrawn_ != before;
+    if (drew) lastDrawn = start;
     // Vsync may have waited already; keep to 60 frames a second either way.
     if (drew) std::this_thread::sleep_until(start + frame);
   }

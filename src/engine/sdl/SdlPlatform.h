@@ -55,6 +55,11 @@ class SdlPlatform {
   static constexpr double kFrameTime = 1.0 / 60.0;
   // Longest wait for an event while nothing on screen moves.
   static constexpr double kIdleWait = 0.1;
+  // The wait while only tweens run and none has changed the screen for
+  // kTweenQuietTime (a glow on a hidden picture): they keep time closely
+  // enough for one that comes into view to start smoothly.
+  static constexpr double kTweenWait = 0.05;
+  static constexpr double kTweenQuietTime = 1.0;
 
   SdlPlatform();
   ~SdlPlatform();
