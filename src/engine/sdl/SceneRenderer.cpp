@@ -189,17 +189,26 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     if (software_ && CopyTurned(p, v, item.vertexCount, b, r)) return;
   }
   Use(b);
-  auto push = [&](const DrawVertex& x) { Push(p(x.position), {u0 + x.uv.x * uScale, v0 + x.uv.y * vScale}, x.color); };
+  auto uv = [&](const DrawVertex& x) { return Vec2{u0 + x.uv.x * uScale, v0 + x.uv.y * vScale}; };
   uint32_t i = 0;
   // Quads as the draw list builds them (lower-left, upper-left, upper-right; lower-left,
   // upper-right, lower-right) go out split along the other diagonal, upper-left first:
   // the layout SDL's software renderer recognises as a rectangle and copies exactly.
+  // The pieces of a mesh of several quads (a nine-slice) that land upright have their
+  // corners on whole pixels, so neighbours share their edges: rounding each rectangle
+  // on its own would leave a pixel's gap between some of them.
+  const bool pieces = item.vertexCount > 6;
   for (; item.vertexCount % 6 == 0 && i < item.vertexCount; i += 6) {
     const DrawVertex* q = v + i;
     if (!(q[3].position == q[0].position && q[4].position == q[2].position)) break;
-    for (int k : {1, 2, 5, 1, 5, 0}) push(q[k]);
+    Vec2 at[6];
+    for (int k = 0; k < 6; ++k) at[k] = p(q[k].position);
+    if (pieces && std::fabs(at[1].x - at[0].x) <= kSamePixelTolerance &&
+        std::fabs(at[2].y - at[1].y) <= kSamePixelTolerance)
+      for (Vec2& corner : at) corner = {std::round(corner.x), std::round(corner.y)};
+    for (int k : {1, 2, 5, 1, 5, 0}) Push(at[k], uv(q[k]), q[k].color);
   }
-  for (; i < item.vertexCount; ++i) push(v[i]);
+  for (; i < item.vertexCount; ++i) Push(p(v[i].position), uv(v[i]), v[i].color);
 }
 
 bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b,
