@@ -94,7 +94,7 @@ bool SdlPlatform::Init(Engine& engine, const PlatformOptions& options) {
   atlases_ = std::make_unique<AtlasLibrary>();
   if (!options_.shareFolder.empty()) atlases_->LoadFolder(options_.shareFolder / "atlases");
   scene_ = std::make_unique<SceneRenderer>(*atlases_, *fonts_);
-  scene_->SetRenderer(renderer_);
+  scene_->SetRenderer(renderer_, target_ ? target_->format->format : SDL_GetWindowPixelFormat(window_));
   UpdateLetterbox(engine);
 
   if (!headless() && options_.audio)
@@ -194,7 +194,11 @@ void SdlPlatform::Handle(Engine& engine, const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLetterbox(engine); break;
-        case SDL_WINDOWEVENT_EXPOSED: engine.RequestRedraw(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // What the window showed may be lost: draw it all again.
+          if (scene_) scene_->Invalidate();
+          engine.RequestRedraw();
+          break;
         default: break;
       }
       break;
@@ -234,6 +238,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
 void SdlPlatform::DrawNow(Engine& engine) {
   if (!scene_ || !renderer_) return;
   scene_->Draw(engine, box_);
+  if (scene_->lastRegions().empty()) return;  // nothing on screen changed
   drawn_ = true;
   ++framesDrawn_;
 }
@@ -241,7 +246,18 @@ void SdlPlatform::DrawNow(Engine& engine) {
 void SdlPlatform::Present(Engine&) {
   if (!drawn_ || !renderer_) return;
   drawn_ = false;
-  if (window_) SDL_RenderPresent(renderer_);
+  if (!window_) return;
+  if (scene_->lastFull() || !scene_->incremental()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws straight into the window's surface: only
+  // the redrawn rectangles go to the screen.
+  SDL_RenderFlush(renderer_);
+  rects_.clear();
+  for (const PixelRect& r : scene_->lastRegions()) rects_.push_back({r.x, r.y, r.width, r.height});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlPlatform::StepFrame(Engine& engine, double seconds) {
@@ -324,6 +340,7 @@ bool SdlPlatform::SaveScreenshot(Engine& engine, const std::string& path) {
     return false;
   }
   UpdateLetterbox(engine);
+  scene_->Invalidate();
   scene_->Draw(engine, box_);
   SDL_RenderFlush(renderer_);
   const PixelRect& v = box_.view();

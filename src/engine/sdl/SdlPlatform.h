@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/AtlasLibrary.h"
@@ -18,6 +19,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SceneRenderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -129,6 +131,7 @@ class SdlPlatform {
   std::unique_ptr<SceneRenderer> scene_;
   WebClient* web_ = nullptr;
   bool drawn_ = false;  // a frame waits to be presented
+  std::vector<SDL_Rect> rects_;  // the redrawn rectangles to present
   uint64_t framesDrawn_ = 0;
 };
 

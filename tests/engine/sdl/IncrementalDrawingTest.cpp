@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "core/MainBase.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Paths.h"
+#include "engine/data/Prefs.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/util/Random.h"
+#include "scenes/LevelScene.h"
+#include "scenes/Prefabs.h"
+#include "scenes/Scenes.h"
+#include "scenes/ScriptHooks.h"
+#include "table/Card.h"
+#include "table/CardBoard.h"
+
+namespace eng::sdl {
+namespace {
+
+struct ViewSize {
+  int width, height;
+};
+
+// The game's level scene played on the software renderer, drawn every frame
+// the way the window draws it (only what changed); at every few frames the
+// output is read back and compared with a full repaint of the same frame.
+class IncrementalDrawing : public ::testing::TestWithParam<ViewSize> {
+ protected:
+  void SetUp() override {
+    paths_ = Paths::Resolve(Paths::ProcessEnvironment(), dir_.path().string(), MARIGOLD_TEST_SHARE);
+    ASSERT_TRUE(paths_.EnsureExists(nullptr));
+    game::MainBase::Services& services = game::MainBase::StartServices();
+    services.saveFolder = paths_.SaveFolder();
+    services.shareFolder = paths_.ShareFolder();
+    engine_.prefs().SetPath(paths_.SettingsFile());
+    game::RegisterScenes(engine_.scenes());
+    game::RegisterPrefabs(engine_.prefabs());
+    PlatformOptions options;
+    options.mode = PlatformOptions::Mode::Headless;
+    options.shareFolder = paths_.ShareFolder();
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    ASSERT_TRUE(platform_.Init(engine_, options));
+    ASSERT_TRUE(platform_.sceneRenderer().incremental());
+    game::ConnectScriptRunner(runner_);
+    runner_.input().frameStepper = [this](double seconds) { Step(seconds); };
+    game::CardBoard::SetFolders(paths_.SaveFolder(), paths_.ShareFolder());
+    game::SetLevelSceneLevel(2);
+    Random::Seed(7);
+  }
+  void TearDown() override { game::SetLevelSceneLevel(1); }
+
+  std::vector<Uint32> Pixels() {
+    const PixelRect& v = platform_.letterbox().view();
+    std::vector<Uint32> out(static_cast<size_t>(v.width) * static_cast<size_t>(v.height));
+    const SDL_Rect area{v.x, v.y, v.width, v.height};
+    SDL_RenderReadPixels(platform_.sceneRenderer().renderer(), &area, SDL_PIXELFORMAT_ARGB8888, out.data(), v.width * 4);
+    return out;
+  }
+  void Step(double seconds) {
+    platform_.StepFrame(engine_, seconds);
+    SceneRenderer& scene = platform_.sceneRenderer();
+    scene.Draw(engine_, platform_.letterbox());
+    if (++frame_ % 5 != 0 || scene.lastRegions().empty() || scene.lastFull()) return;
+    ++compared_;
+    const std::vector<Uint32> incremental = Pixels();
+    scene.Invalidate();
+    scene.Draw(engine_, platform_.letterbox());
+    const std::vector<Uint32> full = Pixels();
+    size_t differing = 0;
+    for (size_t i = 0; i < full.size(); ++i) differing += incremental[i] != full[i];
+    EXPECT_EQ(differing, 0u) << "frame " << frame_;
+  }
+
+  sdltest::TempFolder dir_;
+  Paths paths_;
+  Engine engine_;
+  SdlPlatform platform_;
+  ScriptRunner runner_{engine_};
+  int frame_ = 0, compared_ = 0;
+};
+
+TEST_P(IncrementalDrawing, EveryFrameIsThePictureOfAFullRepaint) {
+  engine_.scenes().LoadScene(game::kLevelSceneName);
+  runner_.input().Wait(4);
+  ASSERT_NE(game::CardBoard::instance, nullptr);
+  game::CardBoard& board = *game::CardBoard::instance;
+  for (int move = 0; move < 6; ++move) {
+    game::Card* top = board.CartaDeckVirado();
+    game::Card* fit = nullptr;
+    for (game::Card* c : board.Mesa)
+      if (top && c->Info.Flipped && !c->ComCartaEmCima && c->PodeCombinar() && top->CombinaCom(*c)) fit = c;
+    ASSERT_TRUE(runner_.input().Click(fit ? "card:" + fit->FaceName() : std::string("stock")).ok()) << move;
+    runner_.input().Wait(0.6);
+  }
+  EXPECT_GT(compared_, 20) << "frames drawn in part and compared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, IncrementalDrawing, ::testing::Values(ViewSize{1366, 768}, ViewSize{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace eng::sdl
