@@ -175,33 +175,38 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   while (layerEnd < items.size() && Area(boxes_[layerEnd]) >= kLayerShare * Area(view_))
     layerContent.Add(contents_[layerEnd++]);
   layerContent.Add(background);
-  if (!lastFull_) {
-    if ((!layerValid_ || layerEnd != layerEnd_ || layerContent.value() != layerContent_) && !RebuildLayer(layerEnd, box))
-      lastFull_ = true;
-    layerEnd_ = layerEnd;
-    layerContent_ = layerContent.value();
+  bool layered = incremental_;
+  if (layered && (!layerValid_ || layerEnd != layerEnd_ || layerContent.value() != layerContent_))
+    layered = RebuildLayer(layerEnd, box);
+  layerEnd_ = layerEnd;
+  layerContent_ = layerContent.value();
+  if (layered && !lastFull_) {
     GrowRegions();
     double area = 0;
     for (const PixelRect& r : regions_) area += Area(r);
-    if (area > kFullRepaintShare * Area(view_)) lastFull_ = true;
+    lastFull_ = area > kFullRepaintShare * Area(view_);
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (lastFull_) {
-    // The whole output, as it always was drawn.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    regions_.assign(1, view_);
+  }
+  if (!layered) {
+    // The whole output, every item drawn.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color bg = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     const SDL_Rect viewRect{view_.x, view_.y, view_.width, view_.height};
     SDL_RenderFillRect(renderer_, &viewRect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // plain-colour triangles blend with it
-    regions_.assign(1, view_);
     DrawItems(0);
-    layerValid_ = layerValid_ && layerEnd == layerEnd_ && layerContent.value() == layerContent_;
   } else {
+    // The layer holds the background and the leading pictures as drawn; the rest goes over it.
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const PixelRect& r : regions_) {
       const SDL_Rect rect{r.x, r.y, r.width, r.height};
       SDL_RenderSetClipRect(renderer_, nullptr);
