@@ -120,6 +120,8 @@ void SceneRenderer::SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat) {
   text_.SetRenderer(renderer);
   batchOpen_ = false;
   incremental_ = software_;
+  stretching_ = software_;
+  stretch_.SetRenderer(software_ ? renderer : nullptr);
   dirty_.Invalidate();
 }
 
@@ -218,6 +220,7 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   redrawn_ = view_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
+  stretch_.EndFrame();
 }
 
 bool SceneRenderer::RebuildLayer(size_t end, const Letterbox& box) {
@@ -460,6 +463,7 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     if (pieces && std::fabs(at[1].x - at[0].x) <= kSamePixelTolerance &&
         std::fabs(at[2].y - at[1].y) <= kSamePixelTolerance)
       for (Vec2& corner : at) corner = {std::round(corner.x), std::round(corner.y)};
+    if (stretching_ && b.linear && CopyStretched(item, at, uv(q[1]), uv(q[5]), q[0].color, b)) continue;
     for (int k : {1, 2, 5, 1, 5, 0}) Push(at[k], uv(q[k]), q[k].color);
   }
   for (; i < item.vertexCount; ++i) Push(p(v[i].position), uv(v[i]), v[i].color);
@@ -502,6 +506,46 @@ bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_
   SDL_RenderCopyExF(renderer_, b.texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(b.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(b.texture, 255);
+  ++stats_.batches;
+  stats_.triangles += 2;
+  return true;
+}
+
+bool SceneRenderer::CopyStretched(const DrawItem& item, const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight,
+                                  Color color, const Batch& b) {
+  // at: lower-left, upper-left, upper-right, lower-left, upper-right, lower-right (y down).
+  const Vec2 &upperLeft = at[1], &upperRight = at[2], &lowerRight = at[5], &lowerLeft = at[0];
+  if (!(upperLeft.x == lowerLeft.x && upperLeft.y == upperRight.y && lowerRight.x == upperRight.x &&
+        lowerRight.y == lowerLeft.y))
+    return false;
+  int pageWidth = 0, pageHeight = 0;
+  if (SDL_QueryTexture(b.texture, nullptr, nullptr, &pageWidth, &pageHeight) != 0) return false;
+  // The source and target rectangles as SDL derives them from the two triangles.
+  const float texw = static_cast<float>(pageWidth), texh = static_cast<float>(pageHeight);
+  int source[4];
+  source[0] = static_cast<int>(uvTopLeft.x * texw);
+  source[1] = static_cast<int>(uvTopLeft.y * texh);
+  source[2] = static_cast<int>(uvBottomRight.x * texw - static_cast<float>(source[0]));
+  source[3] = static_cast<int>(uvBottomRight.y * texh - static_cast<float>(source[1]));
+  const SDL_Rect target{static_cast<int>(upperLeft.x), static_cast<int>(upperLeft.y),
+                        static_cast<int>(lowerRight.x - upperLeft.x), static_cast<int>(lowerRight.y - upperLeft.y)};
+  if (source[2] <= 0 || source[3] <= 0 || target.w <= 0 || target.h <= 0 || source[0] < 0 || source[1] < 0 ||
+      source[0] + source[2] > pageWidth || source[1] + source[3] > pageHeight ||
+      (source[2] == target.w && source[3] == target.h))
+    return false;
+  // A copy SDL would cut to the item's own clip is resampled there: left to SDL.
+  const PixelRect own = OwnClipOf(item);
+  if (target.x < own.x || target.y < own.y || target.x + target.w > own.x + own.width ||
+      target.y + target.h > own.y + own.height)
+    return false;
+  Use(b);
+  Flush();
+  SDL_Texture* stretched = stretch_.Get(b.texture, source, target.w, target.h);
+  if (!stretched) return false;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(stretched, c.a);
+  SDL_RenderCopy(renderer_, stretched, nullptr, &target);
   ++stats_.batches;
   stats_.triangles += 2;
   return true;

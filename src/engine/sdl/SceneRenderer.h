@@ -17,6 +17,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Projection.h"
+#include "engine/sdl/StretchCache.h"
 #include "engine/sdl/TextCache.h"
 
 struct SDL_Renderer;
@@ -62,6 +63,10 @@ class SceneRenderer {
   // buffers are not kept after presenting.
   void SetIncremental(bool on);
   bool incremental() const { return incremental_; }
+  // Scaled copies on the software renderer come from stretched pictures kept
+  // between frames (on by default there); the pixels are the same either way.
+  void SetStretchCache(bool on) { stretching_ = on && software_; }
+  const StretchCache& stretchCache() const { return stretch_; }
   // The next frame is a full repaint (the output was lost or is being read back).
   void Invalidate() {
     dirty_.Invalidate();
@@ -100,6 +105,10 @@ class SceneRenderer {
   // On the software renderer, a turned rectangle of one colour is copied
   // turned (much cheaper there than two triangles); false when it is not one.
   bool CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b, const AtlasLibrary::Region& r);
+  // On the software renderer, an upright scaled quad of one colour wholly inside
+  // its clip is copied from the stretch cache; false when it is not one.
+  bool CopyStretched(const DrawItem& item, const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
+                     const Batch& b);
   void Use(const Batch& batch);
   void Flush();
   void Push(Vec2 position, Vec2 uv, Color color);
@@ -118,6 +127,8 @@ class SceneRenderer {
   int scale_ = 1;
 
   bool incremental_ = false;
+  bool stretching_ = false;
+  StretchCache stretch_;
   DirtyRegions dirty_;
   std::vector<PixelRect> boxes_;    // per item of the list
   std::vector<PixelRect> regions_;  // redrawn in the last frame

@@ -101,6 +101,27 @@ TEST_P(IncrementalDrawing, EveryFrameIsThePictureOfAFullRepaint) {
   EXPECT_GT(compared_, 20) << "frames drawn in part and compared";
 }
 
+// Scaled copies from the stretch cache draw what SDL's own scaled copies draw.
+TEST_P(IncrementalDrawing, StretchedCopiesAreSdlsScaledCopies) {
+  engine_.scenes().LoadScene(game::kLevelSceneName);
+  runner_.input().Wait(1.3);  // cards on their way to the table
+  SceneRenderer& scene = platform_.sceneRenderer();
+  for (int shot = 0; shot < 3; ++shot) {
+    std::vector<Uint32> pictures[2];
+    for (bool cached : {false, true}) {
+      scene.SetStretchCache(cached);
+      scene.Invalidate();
+      scene.Draw(engine_, platform_.letterbox());
+      pictures[cached] = Pixels();
+    }
+    size_t differing = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i) differing += pictures[0][i] != pictures[1][i];
+    EXPECT_EQ(differing, 0u) << "shot " << shot;
+    EXPECT_GT(scene.stretchCache().size(), 10u) << "scaled cards and panels come from the cache";
+    runner_.input().Wait(0.4);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, IncrementalDrawing, ::testing::Values(ViewSize{1366, 768}, ViewSize{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
