@@ -73,6 +73,7 @@ void DirtyRegions::Merge(const PixelRect& view) {
 
 const std::vector<PixelRect>& DirtyRegions::Compare(const PixelRect& view) {
   dirty_.clear();
+  kept_.assign(current_.size(), -1);
   if (!valid_ || !(view == view_)) {
     view_ = view;
     valid_ = true;
@@ -81,7 +82,8 @@ const std::vector<PixelRect>& DirtyRegions::Compare(const PixelRect& view) {
   } else {
     matched_.assign(previous_.size(), false);
     uint32_t latest = 0;  // the furthest position in the last frame of an item kept as it was
-    for (const Record& r : current_) {
+    for (size_t i = 0; i < current_.size(); ++i) {
+      const Record& r = current_[i];
       auto it = previousIndex_.find({r.source, r.ordinal});
       if (it == previousIndex_.end()) {
         Mark(r.box);
@@ -94,6 +96,8 @@ const std::vector<PixelRect>& DirtyRegions::Compare(const PixelRect& view) {
         Mark(r.box);
       } else if (it->second < latest) {
         Mark(r.box);  // now drawn after an item it was drawn before
+      } else {
+        kept_[i] = static_cast<int32_t>(it->second);
       }
       latest = std::max(latest, it->second);
     }

@@ -33,6 +33,9 @@ class DirtyRegions {
   // changed. `Invalidate` makes the next result the whole view.
   const std::vector<PixelRect>& Compare(const PixelRect& view);
   void Invalidate() { valid_ = false; }
+  // For the last result: where item `i` of this frame was in the frame
+  // before, when it was there unchanged; -1 otherwise.
+  int32_t keptFrom(size_t i) const { return i < kept_.size() ? kept_[i] : -1; }
   // The share of the view the last result covers (0 to 1).
   double coverage() const { return coverage_; }
 
@@ -54,6 +57,7 @@ class DirtyRegions {
   std::unordered_map<Key, uint32_t, KeyHash> previousIndex_;  // key to index in previous_
   std::unordered_map<const void*, uint32_t> ordinals_;         // this frame's items per source
   std::vector<bool> matched_;
+  std::vector<int32_t> kept_;
   std::vector<PixelRect> dirty_;
   PixelRect view_;
   bool valid_ = false;

@@ -100,6 +100,33 @@ bool DrawnAtTextureSize(const Projection& p, const DrawVertex* v, uint32_t count
   return true;
 }
 
+// Whether SDL's software renderer takes the quad (corners as pushed:
+// lower-left, upper-left, upper-right, -, -, lower-right; y down) for a
+// rectangle copy: upright to the bit, one colour.
+bool SdlCopies(const Vec2 at[6], const DrawVertex* q) {
+  const Vec2 &upperLeft = at[1], &upperRight = at[2], &lowerRight = at[5], &lowerLeft = at[0];
+  return upperLeft.x == lowerLeft.x && upperLeft.y == upperRight.y && lowerRight.x == upperRight.x &&
+         lowerRight.y == lowerLeft.y && q[1].color == q[0].color && q[2].color == q[0].color &&
+         q[5].color == q[0].color;
+}
+
+// The source (x, y, w, h) and target rectangles SDL derives from such a quad;
+// false when it would not copy it unflipped.
+bool SdlRectOf(const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, SDL_Texture* page, int source[4], SDL_Rect& target) {
+  int pageWidth = 0, pageHeight = 0;
+  if (SDL_QueryTexture(page, nullptr, nullptr, &pageWidth, &pageHeight) != 0) return false;
+  const float texw = static_cast<float>(pageWidth), texh = static_cast<float>(pageHeight);
+  source[0] = static_cast<int>(uvTopLeft.x * texw);
+  source[1] = static_cast<int>(uvTopLeft.y * texh);
+  source[2] = static_cast<int>(uvBottomRight.x * texw - static_cast<float>(source[0]));
+  source[3] = static_cast<int>(uvBottomRight.y * texh - static_cast<float>(source[1]));
+  const Vec2 &upperLeft = at[1], &lowerRight = at[5];
+  target = {static_cast<int>(upperLeft.x), static_cast<int>(upperLeft.y), static_cast<int>(lowerRight.x - upperLeft.x),
+            static_cast<int>(lowerRight.y - upperLeft.y)};
+  return source[2] > 0 && source[3] > 0 && target.w > 0 && target.h > 0 && source[0] >= 0 && source[1] >= 0 &&
+         source[0] + source[2] <= pageWidth && source[1] + source[3] <= pageHeight;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(AtlasLibrary& atlases, FontLibrary& fonts) : atlases_(atlases), fonts_(fonts), text_(fonts) {}
@@ -167,7 +194,14 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   RecordItems();
   const std::vector<PixelRect>& changed = dirty_.Compare(view_);
   regions_.assign(changed.begin(), changed.end());
-  if (regions_.empty()) return;
+  scaledBySdl_.assign(list_.items().size(), 1);
+  for (size_t i = 0; i < scaledBySdl_.size(); ++i)
+    if (const int32_t before = dirty_.keptFrom(i); before >= 0 && static_cast<size_t>(before) < scaledBySdlBefore_.size())
+      scaledBySdl_[i] = scaledBySdlBefore_[static_cast<size_t>(before)];
+  if (regions_.empty()) {
+    scaledBySdlBefore_ = scaledBySdl_;
+    return;
+  }
   lastFull_ = dirty_.coverage() > kFullRepaintShare;
 
   // The layer: the leading items that each cover most of the view.
@@ -221,6 +255,7 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
   stretch_.EndFrame();
+  scaledBySdlBefore_ = scaledBySdl_;
 }
 
 bool SceneRenderer::RebuildLayer(size_t end, const Letterbox& box) {
@@ -249,6 +284,8 @@ bool SceneRenderer::RebuildLayer(size_t end, const Letterbox& box) {
   const std::vector<DrawItem>& items = list_.items();
   batchOpen_ = false;
   for (size_t i = 0; i < end; ++i) {
+    drawing_ = i;
+    scaledBySdl_[i] = 0;
     if (items[i].kind == DrawKind::Text)
       DrawText(items[i]);
     else
@@ -267,8 +304,7 @@ void SceneRenderer::GrowRegions() {
     grew = false;
     for (PixelRect& r : regions_)
       for (size_t i = layerEnd_; i < items.size(); ++i) {
-        const bool textured = items[i].kind == DrawKind::Text || !items[i].sprite.empty();
-        if (textured && Overlap(boxes_[i], r) && !Contains(r, boxes_[i])) {
+        if (scaledBySdl_[i] && Overlap(boxes_[i], r) && !Contains(r, boxes_[i])) {
           r = Intersect(Join(r, boxes_[i]), view_);
           grew = true;
         }
@@ -290,6 +326,8 @@ void SceneRenderer::DrawItems(size_t first) {
   for (size_t i = first; i < items.size(); ++i) {
     if (!Overlap(boxes_[i], redrawn_)) continue;
     ++stats_.items;
+    drawing_ = i;
+    scaledBySdl_[i] = 0;
     if (items[i].kind == DrawKind::Text)
       DrawText(items[i]);
     else
@@ -463,7 +501,14 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     if (pieces && std::fabs(at[1].x - at[0].x) <= kSamePixelTolerance &&
         std::fabs(at[2].y - at[1].y) <= kSamePixelTolerance)
       for (Vec2& corner : at) corner = {std::round(corner.x), std::round(corner.y)};
-    if (stretching_ && b.linear && CopyStretched(item, at, uv(q[1]), uv(q[5]), q[0].color, b)) continue;
+    if (b.texture && SdlCopies(at, q)) {
+      int source[4];
+      SDL_Rect target;
+      if (SdlRectOf(at, uv(q[1]), uv(q[5]), b.texture, source, target) && (source[2] != target.w || source[3] != target.h)) {
+        if (stretching_ && b.linear && CopyStretched(item, source, target, q[0].color, b)) continue;
+        scaledBySdl_[drawing_] = 1;
+      }
+    }
     for (int k : {1, 2, 5, 1, 5, 0}) Push(at[k], uv(q[k]), q[k].color);
   }
   for (; i < item.vertexCount; ++i) Push(p(v[i].position), uv(v[i]), v[i].color);
@@ -511,28 +556,8 @@ bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_
   return true;
 }
 
-bool SceneRenderer::CopyStretched(const DrawItem& item, const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight,
-                                  Color color, const Batch& b) {
-  // at: lower-left, upper-left, upper-right, lower-left, upper-right, lower-right (y down).
-  const Vec2 &upperLeft = at[1], &upperRight = at[2], &lowerRight = at[5], &lowerLeft = at[0];
-  if (!(upperLeft.x == lowerLeft.x && upperLeft.y == upperRight.y && lowerRight.x == upperRight.x &&
-        lowerRight.y == lowerLeft.y))
-    return false;
-  int pageWidth = 0, pageHeight = 0;
-  if (SDL_QueryTexture(b.texture, nullptr, nullptr, &pageWidth, &pageHeight) != 0) return false;
-  // The source and target rectangles as SDL derives them from the two triangles.
-  const float texw = static_cast<float>(pageWidth), texh = static_cast<float>(pageHeight);
-  int source[4];
-  source[0] = static_cast<int>(uvTopLeft.x * texw);
-  source[1] = static_cast<int>(uvTopLeft.y * texh);
-  source[2] = static_cast<int>(uvBottomRight.x * texw - static_cast<float>(source[0]));
-  source[3] = static_cast<int>(uvBottomRight.y * texh - static_cast<float>(source[1]));
-  const SDL_Rect target{static_cast<int>(upperLeft.x), static_cast<int>(upperLeft.y),
-                        static_cast<int>(lowerRight.x - upperLeft.x), static_cast<int>(lowerRight.y - upperLeft.y)};
-  if (source[2] <= 0 || source[3] <= 0 || target.w <= 0 || target.h <= 0 || source[0] < 0 || source[1] < 0 ||
-      source[0] + source[2] > pageWidth || source[1] + source[3] > pageHeight ||
-      (source[2] == target.w && source[3] == target.h))
-    return false;
+bool SceneRenderer::CopyStretched(const DrawItem& item, const int source[4], const SDL_Rect& target, Color color,
+                                  const Batch& b) {
   // A copy SDL would cut to the item's own clip is resampled there: left to SDL.
   const PixelRect own = OwnClipOf(item);
   if (target.x < own.x || target.y < own.y || target.x + target.w > own.x + own.width ||
@@ -588,6 +613,7 @@ void SceneRenderer::DrawText(const DrawItem& item) {
       ll = {ul.x, ul.y + static_cast<float>(r->height)};
       lr = {ur.x, ll.y};
     }
+    if (!exact) scaledBySdl_[drawing_] = 1;
     Use({r->texture, !exact, clip});
     const Color c = DrawList::RunColor(run, item.color);
     Push(ul, {0, 0}, c);

@@ -20,6 +20,7 @@
 #include "engine/sdl/StretchCache.h"
 #include "engine/sdl/TextCache.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -98,17 +99,18 @@ class SceneRenderer {
   void DrawItems(size_t first);
   // Draws the background and the leading full-view items into the cached layer.
   bool RebuildLayer(size_t end, const Letterbox& box);
-  // Grows the rectangles until no textured item above the layer is cut by one.
+  // Grows the rectangles until none cuts an item above the layer that SDL
+  // drew as a scaled copy of its own the last time (a clip changes how SDL
+  // samples those); a changed item's whole box is redrawn anyway.
   void GrowRegions();
   void DrawTriangles(const DrawItem& item, const std::vector<DrawVertex>& vertices);
   void DrawText(const DrawItem& item);
   // On the software renderer, a turned rectangle of one colour is copied
   // turned (much cheaper there than two triangles); false when it is not one.
   bool CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b, const AtlasLibrary::Region& r);
-  // On the software renderer, an upright scaled quad of one colour wholly inside
-  // its clip is copied from the stretch cache; false when it is not one.
-  bool CopyStretched(const DrawItem& item, const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
-                     const Batch& b);
+  // On the software renderer, a scaled rectangle copy wholly inside its
+  // clip comes from the stretch cache; false when it is not one.
+  bool CopyStretched(const DrawItem& item, const int source[4], const SDL_Rect& target, Color color, const Batch& b);
   void Use(const Batch& batch);
   void Flush();
   void Push(Vec2 position, Vec2 uv, Color color);
@@ -140,6 +142,10 @@ class SceneRenderer {
   uint64_t layerContent_ = 0;
   bool layerValid_ = false;
   std::vector<uint64_t> contents_;  // per item of the list
+  // Per item: drawn (or not yet known) as a scaled copy of SDL's own; this
+  // frame's and the last frame's.
+  std::vector<uint8_t> scaledBySdl_, scaledBySdlBefore_;
+  size_t drawing_ = 0;  // the item being drawn
   // What every item's place depends on; when it changes, all is redrawn.
   struct FrameKey {
     PixelRect view;
