@@ -184,12 +184,22 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   pixelsPerUnit_ = static_cast<float>(view_.height) / (2 * orthographicSize);
   scale_ = atlases_.HasScale(2) && static_cast<float>(view_.height) > Engine::kReferenceHeight * 1.01f ? 2 : 1;
 
+  for (const std::string& atlas : engine.TakeAtlasPreloads()) {
+    atlases_.LoadPages(atlas, scale_);
+    if (scale_ != 1) atlases_.LoadPages(atlas, 1);  // sprites missing at 2x come from 1x
+  }
   list_.Build(engine, fonts_, &atlases_);
 
   const Color background = camera && camera->clearColor ? camera->backgroundColor : Color::Black();
   const FrameKey key{view_, camera_, pixelsPerUnit_, scale_, background, box.drawableWidth(), box.drawableHeight()};
   if (!(key == frameKey_) || !incremental_) dirty_.Invalidate();
   frameKey_ = key;
+  if (atlases_.version() != atlasVersion_) {
+    // A picture was replaced: what was drawn from it and stretched from it is stale.
+    atlasVersion_ = atlases_.version();
+    stretch_.Clear();
+    Invalidate();
+  }
   redrawn_ = view_;
   RecordItems();
   const std::vector<PixelRect>& changed = dirty_.Compare(view_);
@@ -345,6 +355,11 @@ void SceneRenderer::RecordItems() {
     boxes_.push_back(BoxOf(item));
     contents_.push_back(ContentOf(item));
     dirty_.Add(item.source, contents_.back(), boxes_.back());
+    if (item.sprite.empty()) continue;
+    if (const AtlasLibrary::Sprite* sprite = atlases_.Lookup(item.sprite)) {
+      const int scale = sprite->regions[scale_ - 1].page >= 0 ? scale_ : 1;
+      atlases_.Texture(scale, sprite->regions[scale - 1].page);
+    }
   }
 }
 
@@ -372,8 +387,6 @@ uint64_t SceneRenderer::ContentOf(const DrawItem& item) const {
     return h.value();
   }
   h.Add(item.sprite);
-  // A picture replaced under the same name draws other pixels.
-  if (!item.sprite.empty()) h.Add(atlases_.Lookup(item.sprite));
   const std::vector<DrawVertex>& all = list_.vertices();
   for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount && i < all.size(); ++i) h.Add(all[i]);
   return h.value();

@@ -92,6 +92,8 @@ class SceneRenderer {
   Projection ProjectionOf(const DrawItem& item) const;
   // Records each item of the list (who drew it, a hash of what decides its
   // pixels, the box of pixels it may touch) for the comparison with the last frame.
+  // Also loads the page of every listed sprite, shown or not (a card's face
+  // while it lies face down), so no page is read in the middle of play.
   void RecordItems();
   uint64_t ContentOf(const DrawItem& item) const;
   PixelRect BoxOf(const DrawItem& item) const;
@@ -157,6 +159,7 @@ class SceneRenderer {
     bool operator==(const FrameKey&) const = default;
   };
   FrameKey frameKey_;
+  uint64_t atlasVersion_ = 0;
 
   // The frame being drawn.
   PixelRect view_;
