@@ -1,16 +1,24 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "core/MainBase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/render/Camera.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "scenes/LevelScene.h"
 #include "scenes/Prefabs.h"
@@ -126,6 +134,53 @@ INSTANTIATE_TEST_SUITE_P(Views, IncrementalDrawing, ::testing::Values(ViewSize{1
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A still screen draws nothing; a blinking caret redraws its own few pixels.
+TEST(IncrementalCaret, ABlinkRedrawsOnlyTheCaret) {
+  sdltest::TempFolder dir;
+  sdltest::WriteTestAtlas(dir.path() / "share" / "atlases");
+  Engine engine;
+  SdlPlatform platform;
+  PlatformOptions options;
+  options.mode = PlatformOptions::Mode::Headless;
+  options.shareFolder = dir.path() / "share";
+  ASSERT_TRUE(platform.Init(engine, options));
+  engine.scenes().Register("caret", [](Scene& scene) {
+    scene.CreateObject("Main Camera")->AddComponent<Camera>();
+    GameObject* hud = scene.CreateObject("HUD");
+    hud->AddComponent<Canvas>();
+    GameObject* panel = scene.CreateObject("panel", &hud->transform());
+    RectTransform::Of(*panel).SetStretch({100, 100}, {100, 100});
+    panel->AddComponent<Image>()->SetSprite("check");
+    GameObject* box = scene.CreateObject("field", &hud->transform());
+    RectTransform::Of(*box).SetFixed({0.5f, 0.5f}, {0, 0}, {300, 50});
+    auto* field = box->AddComponent<InputField>();
+    GameObject* label = scene.CreateObject("Text", &box->transform());
+    RectTransform::Of(*label).SetStretch();
+    field->textComponent = label->AddComponent<Text>();
+    field->SetText("Name");
+  });
+  engine.scenes().LoadScene("caret");
+  SceneRenderer& scene = platform.sceneRenderer();
+  for (int i = 0; i < 3; ++i) {
+    engine.Frame(SdlPlatform::kFrameTime);
+    scene.Draw(engine, platform.letterbox());
+    EXPECT_EQ(scene.lastRegions().empty(), i > 0) << "the first frame is drawn, the still ones are not";
+  }
+  engine.FindObjectOfType<InputField>()->ActivateInputField();
+  int blinks = 0;
+  double caretArea = 0;
+  for (int i = 0; i < 120; ++i) {
+    engine.Frame(SdlPlatform::kFrameTime);
+    scene.Draw(engine, platform.letterbox());
+    if (i < 2 || scene.lastRegions().empty()) continue;
+    ++blinks;
+    EXPECT_FALSE(scene.lastFull());
+    for (const PixelRect& r : scene.lastRegions()) caretArea = std::max(caretArea, double(r.width) * r.height);
+  }
+  EXPECT_GE(blinks, 2) << "two seconds of blinking";
+  EXPECT_LT(caretArea, 0.01 * 1366 * 768) << "a blink redraws the caret, not the view";
+}
 
 }  // namespace
 }  // namespace eng::sdl
