@@ -383,7 +383,11 @@ void CardBoard::UpdateCursors() {
   follow(Hammer.get(), UsingHammer.get() != nullptr, true);
 }
 
-void CardBoard::Awake() { instance = this; }
+void CardBoard::Awake() {
+  instance = this;
+  // The faces of the deck in use appear with the first deal: their pages are read now.
+  engine().PreloadAtlas((TableHooks::Get().FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2).name());
+}
 
 void CardBoard::OnDestroy() {
   if (instance == this) instance = nullptr;

@@ -53,7 +53,7 @@ Camera* Engine::mainCamera() const {
 }
 
 bool Engine::ConsumeRedraw() {
-  bool r = redraw_ || tweens_->ActiveCount() > 0;
+  bool r = redraw_;
   redraw_ = false;
   return r;
 }

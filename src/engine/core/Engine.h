@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EventSystem.h"
@@ -67,6 +68,11 @@ class Engine {
   // call (an object moved, a tween or routine ran, input came).
   bool ConsumeRedraw();
   void RequestRedraw() { redraw_ = true; }
+  // Asks the backend to load every page of a picture atlas before its
+  // pictures are first drawn (reading a page in the middle of play stalls a frame).
+  void PreloadAtlas(std::string atlas) { atlasPreloads_.push_back(std::move(atlas)); }
+  // The atlases asked for since the last call (the backend's).
+  std::vector<std::string> TakeAtlasPreloads() { return std::exchange(atlasPreloads_, {}); }
 
   // Objects.
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -177,6 +183,7 @@ class Engine {
   int callbackDepth_ = 0;
   bool inFrame_ = false;
   bool redraw_ = true;
+  std::vector<std::string> atlasPreloads_;
   bool quitRequested_ = false;
   bool componentsRemoved_ = false;
 

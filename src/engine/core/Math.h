@@ -88,6 +88,7 @@ struct Quat {
   Vec3 operator*(Vec3 v) const;
   Quat Inverse() const { return {-x, -y, -z, w}; }
   Quat Normalized() const;
+  constexpr bool operator==(const Quat&) const = default;
 };
 
 // Column-major 4x4 matrix acting on column vectors: m[col][row].

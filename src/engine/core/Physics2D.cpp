@@ -44,6 +44,7 @@ void Physics2D::Add(Collider2D* c) {
   auto it = std::lower_bound(colliders_.begin(), colliders_.end(), c,
                              [](Collider2D* a, Collider2D* b) { return a->sequence_ < b->sequence_; });
   colliders_.insert(it, c);
+  membersChanged_ = true;
 }
 
 namespace {
@@ -72,6 +73,7 @@ void Physics2D::Remove(Collider2D* c) {
   if (!c->registered_) return;
   c->registered_ = false;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+  membersChanged_ = true;
   std::vector<Pair> gone;
   auto keep = std::remove_if(pairs_.begin(), pairs_.end(), [&](auto& p) {
     if (p.first == c || p.second == c) {
@@ -116,7 +118,27 @@ bool Physics2D::Overlaps(const Collider2D::WorldBox& a, const Collider2D::WorldB
   return true;
 }
 
+bool Physics2D::ShapesChanged() {
+  bool changed = membersChanged_ || shapes_.size() != colliders_.size();
+  shapes_.resize(colliders_.size());
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    const Collider2D* c = colliders_[i];
+    const Shape now{c->transform().worldVersion(), c->size, c->offset};
+    if (!(now == shapes_[i])) {
+      shapes_[i] = now;
+      changed = true;
+    }
+  }
+  membersChanged_ = false;
+  return changed;
+}
+
 void Physics2D::Step() {
+  if (!ShapesChanged()) {
+    now_ = pairs_;
+    Deliver();
+    return;
+  }
   // Boxes and their x extent, swept in order of their left edge.
   items_.clear();
   for (Collider2D* c : colliders_) {
@@ -138,6 +160,10 @@ void Physics2D::Step() {
       now_.emplace_back(a, b);
     }
   std::sort(now_.begin(), now_.end(), PairLess);
+  Deliver();
+}
+
+void Physics2D::Deliver() {
   previous_.swap(pairs_);
   // Until its enter goes out, a new pair is not live: pairs_ holds the kept
   // ones and takes each new one as its enter is sent.

@@ -71,6 +71,8 @@ class Physics2D {
   // Sends one callback of a pair to both sides; the second side only if the
   // pair survived the first side's handlers.
   void Deliver(void (Component::*fn)(Collider2D&), const Pair& p);
+  // Exits, enters and stays from the pairs of the last pass to now_.
+  void Deliver();
 
   std::vector<Collider2D*> colliders_;  // by sequence
   std::vector<Pair> pairs_;  // sorted by sequence
@@ -78,9 +80,20 @@ class Physics2D {
   // The pair whose enter or stay is being delivered; Remove clears it.
   Pair delivering_{nullptr, nullptr};
   bool deliveringEnter_ = false;
+  // Whether any box may have moved, turned, grown or come or gone since the
+  // last pass; when none has, the pairs are those of the last pass.
+  bool ShapesChanged();
+
   // Scratch storage kept between passes.
   std::vector<Item> items_;
   std::vector<Pair> now_, previous_;
+  struct Shape {
+    uint64_t worldVersion;
+    Vec2 size, offset;
+    bool operator==(const Shape&) const = default;
+  };
+  std::vector<Shape> shapes_;  // per collider, as of the last pass
+  bool membersChanged_ = true;
 };
 
 }  // namespace eng

@@ -19,7 +19,8 @@ void Transform::MarkDirty() {
     for (Transform* c : children_)
       if (!c->worldDirty_) c->MarkDirty();
   }
-  owner_.engine().RequestRedraw();
+  // An object that is switched off shows nothing; switching it on redraws.
+  if (owner_.activeInHierarchy()) owner_.engine().RequestRedraw();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -29,14 +30,19 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 void Transform::SetLocalEulerAngles(Vec3 d) {
-  localEuler_ = {NormalizeAngle(d.x), NormalizeAngle(d.y), NormalizeAngle(d.z)};
-  localRotation_ = Quat::Euler(d);
+  const Vec3 e{NormalizeAngle(d.x), NormalizeAngle(d.y), NormalizeAngle(d.z)};
+  const Quat q = Quat::Euler(d);
+  if (e == localEuler_ && q == localRotation_) return;
+  localEuler_ = e;
+  localRotation_ = q;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = q.Normalized();
-  localEuler_ = localRotation_.EulerAngles();
+  q = q.Normalized();
+  if (q == localRotation_) return;
+  localRotation_ = q;
+  localEuler_ = q.EulerAngles();
   MarkDirty();
 }
 

@@ -6,7 +6,7 @@ namespace eng {
 
 void SpriteRenderer::Touch() {
   ++version_;
-  if (hasGameObject()) engine().RequestRedraw();
+  if (hasGameObject() && isActiveAndEnabled()) engine().RequestRedraw();
 }
 
 void SpriteRenderer::SetSprite(std::string name) {

@@ -8,7 +8,7 @@ void WorldText::Changed(bool reparse) {
   if (reparse) parsed_.Invalidate();
   laidOut_ = false;
   ++version_;
-  if (hasGameObject()) engine().RequestRedraw();
+  if (hasGameObject() && isActiveAndEnabled()) engine().RequestRedraw();
 }
 
 void WorldText::SetText(std::string text) {
@@ -39,7 +39,7 @@ void WorldText::SetColor(Color c) {
   if (c == color_) return;
   color_ = c;
   ++version_;
-  if (hasGameObject()) engine().RequestRedraw();
+  if (hasGameObject() && isActiveAndEnabled()) engine().RequestRedraw();
 }
 
 void WorldText::SetAnchor(TextAnchor a) {

@@ -145,6 +145,7 @@ bool AtlasLibrary::AddPicture(const std::string& name, std::string_view bytes, s
     Page& old = pages[static_cast<size_t>(sprite.regions[0].page)];
     if (old.texture) SDL_DestroyTexture(old.texture);
     old = std::move(page);
+    ++version_;
     sprite.regions[0] = {sprite.regions[0].page, 0, 0, old.width, old.height};
     sprite.metrics.size = {static_cast<float>(old.width), static_cast<float>(old.height)};
     return true;
@@ -181,6 +182,15 @@ SDL_Texture* AtlasLibrary::Texture(int scale, int page) {
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   return p.texture;
+}
+
+void AtlasLibrary::LoadPages(std::string_view atlas, int scale) {
+  if (scale < 1 || scale > kScales) return;
+  const auto index = std::find(atlases_.begin(), atlases_.end(), atlas);
+  if (index == atlases_.end()) return;
+  const int wanted = static_cast<int>(index - atlases_.begin());
+  for (const Sprite& sprite : sprites_)
+    if (sprite.atlas == wanted && sprite.regions[scale - 1].page >= 0) Texture(scale, sprite.regions[scale - 1].page);
 }
 
 std::vector<std::string> AtlasLibrary::SpriteNames(std::string_view atlas) const {

@@ -6,6 +6,7 @@
 // A sprite is named by itself ("10_C", the first atlas in name order that
 // has it) or with its atlas ("CardDeck2/10_C").
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,10 +72,14 @@ class AtlasLibrary final : public SpriteCatalog {
   // The texture of a page at a scale (1 or 2); loads it on first use; null when it cannot be read.
   SDL_Texture* Texture(int scale, int page);
   const Page& PageAt(int scale, int page) const { return pages_[scale - 1][static_cast<size_t>(page)]; }
+  // Loads every page of an atlas at a scale (1 or 2) now.
+  void LoadPages(std::string_view atlas, int scale);
   bool HasScale(int scale) const { return !pages_[scale - 1].empty(); }
 
   // Textures belong to one renderer; changing it drops them.
   void SetRenderer(SDL_Renderer* renderer);
+  // Grows whenever a page's pixels may have changed (a picture replaced).
+  uint64_t version() const { return version_; }
   const std::vector<std::string>& atlasNames() const { return atlases_; }
   // Sprite names of one atlas, sorted.
   std::vector<std::string> SpriteNames(std::string_view atlas) const;
@@ -88,6 +93,7 @@ class AtlasLibrary final : public SpriteCatalog {
   void DropTextures();
 
   SDL_Renderer* renderer_ = nullptr;
+  uint64_t version_ = 0;
   std::vector<std::string> atlases_;
   std::vector<Sprite> sprites_;
   // Qualified names ("Atlas/name") and bare names (first atlas wins).

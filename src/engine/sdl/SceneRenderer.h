@@ -13,11 +13,14 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/AtlasLibrary.h"
+#include "engine/sdl/DirtyRegions.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Projection.h"
+#include "engine/sdl/StretchCache.h"
 #include "engine/sdl/TextCache.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -43,10 +46,36 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void SetRenderer(SDL_Renderer* renderer);
+  // `outputFormat` is the pixel format of what the renderer draws into (the
+  // window's surface); the cached background is kept in the same format.
+  void SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat = 0);
   SDL_Renderer* renderer() const { return renderer_; }
-  // Clears the output (bars black, the view in the main camera's colour) and draws the frame.
+  // Draws the frame. A full repaint clears the output (bars black, the view in
+  // the main camera's colour) and draws every item; an incremental one redraws
+  // only the rectangles where something changed since the last frame, and
+  // nothing at all when nothing did. It copies the leading full-view pictures
+  // (the backgrounds) there from a cached layer and draws the other items
+  // over them; a rectangle grows to hold whole every textured item it meets,
+  // since SDL samples a scaled copy cut by a clip differently: so the result
+  // is the full repaint's, pixel for pixel.
   void Draw(Engine& engine, const Letterbox& box);
+  // Incremental drawing keeps what the output shows between frames, so it
+  // is for SDL's software renderer only (on by default there); a GPU's
+  // buffers are not kept after presenting.
+  void SetIncremental(bool on);
+  bool incremental() const { return incremental_; }
+  // Scaled copies on the software renderer come from stretched pictures kept
+  // between frames (on by default there); the pixels are the same either way.
+  void SetStretchCache(bool on) { stretching_ = on && software_; }
+  const StretchCache& stretchCache() const { return stretch_; }
+  // The next frame is a full repaint (the output was lost or is being read back).
+  void Invalidate() {
+    dirty_.Invalidate();
+    layerValid_ = false;
+  }
+  // What the last frame drew: the whole output, or these rectangles of it.
+  bool lastFull() const { return lastFull_; }
+  const std::vector<PixelRect>& lastRegions() const { return regions_; }
 
   const Stats& stats() const { return stats_; }
   const DrawList& drawList() const { return list_; }
@@ -61,14 +90,35 @@ class SceneRenderer {
     PixelRect clip;
   };
   Projection ProjectionOf(const DrawItem& item) const;
+  // Records each item of the list (who drew it, a hash of what decides its
+  // pixels, the box of pixels it may touch) for the comparison with the last frame.
+  // Also loads the page of every listed sprite, shown or not (a card's face
+  // while it lies face down), so no page is read in the middle of play.
+  void RecordItems();
+  uint64_t ContentOf(const DrawItem& item) const;
+  PixelRect BoxOf(const DrawItem& item) const;
+  // Draws the items from `first` on that meet the rectangle being redrawn.
+  void DrawItems(size_t first);
+  // Draws the background and the leading full-view items into the cached layer.
+  bool RebuildLayer(size_t end, const Letterbox& box);
+  // Grows the rectangles until none cuts an item above the layer that SDL
+  // drew as a scaled copy of its own the last time (a clip changes how SDL
+  // samples those); a changed item's whole box is redrawn anyway.
+  void GrowRegions();
   void DrawTriangles(const DrawItem& item, const std::vector<DrawVertex>& vertices);
   void DrawText(const DrawItem& item);
   // On the software renderer, a turned rectangle of one colour is copied
   // turned (much cheaper there than two triangles); false when it is not one.
   bool CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b, const AtlasLibrary::Region& r);
+  // On the software renderer, a scaled rectangle copy wholly inside its
+  // clip comes from the stretch cache; false when it is not one.
+  bool CopyStretched(const DrawItem& item, const int source[4], const SDL_Rect& target, Color color, const Batch& b);
   void Use(const Batch& batch);
   void Flush();
   void Push(Vec2 position, Vec2 uv, Color color);
+  // The item's own clip inside the view.
+  PixelRect OwnClipOf(const DrawItem& item) const;
+  // Its clip inside the rectangle being redrawn.
   PixelRect ClipOf(const DrawItem& item) const;
 
   AtlasLibrary& atlases_;
@@ -80,8 +130,40 @@ class SceneRenderer {
   Stats stats_;
   int scale_ = 1;
 
+  bool incremental_ = false;
+  bool stretching_ = false;
+  StretchCache stretch_;
+  DirtyRegions dirty_;
+  std::vector<PixelRect> boxes_;    // per item of the list
+  std::vector<PixelRect> regions_;  // redrawn in the last frame
+  bool lastFull_ = false;
+  uint32_t outputFormat_ = 0;
+  SDL_Texture* layer_ = nullptr;  // the background and the leading full-view items
+  int layerWidth_ = 0, layerHeight_ = 0;
+  size_t layerEnd_ = 0;  // items [0, layerEnd_) are in the layer
+  uint64_t layerContent_ = 0;
+  bool layerValid_ = false;
+  std::vector<uint64_t> contents_;  // per item of the list
+  // Per item: drawn (or not yet known) as a scaled copy of SDL's own; this
+  // frame's and the last frame's.
+  std::vector<uint8_t> scaledBySdl_, scaledBySdlBefore_;
+  size_t drawing_ = 0;  // the item being drawn
+  // What every item's place depends on; when it changes, all is redrawn.
+  struct FrameKey {
+    PixelRect view;
+    Vec3 camera;
+    float pixelsPerUnit = 0;
+    int scale = 0;
+    Color background;
+    int drawableWidth = 0, drawableHeight = 0;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey frameKey_;
+  uint64_t atlasVersion_ = 0;
+
   // The frame being drawn.
   PixelRect view_;
+  PixelRect redrawn_;  // the rectangle being redrawn
   Vec3 camera_;
   float pixelsPerUnit_ = 1;
   Batch batch_;

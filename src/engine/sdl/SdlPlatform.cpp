@@ -16,6 +16,7 @@
 #include "engine/sdl/ImageFile.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlLinkOpener.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng::sdl {
 namespace {
@@ -93,7 +94,7 @@ bool SdlPlatform::Init(Engine& engine, const PlatformOptions& options) {
   atlases_ = std::make_unique<AtlasLibrary>();
   if (!options_.shareFolder.empty()) atlases_->LoadFolder(options_.shareFolder / "atlases");
   scene_ = std::make_unique<SceneRenderer>(*atlases_, *fonts_);
-  scene_->SetRenderer(renderer_);
+  scene_->SetRenderer(renderer_, target_ ? target_->format->format : SDL_GetWindowPixelFormat(window_));
   UpdateLetterbox(engine);
 
   if (!headless() && options_.audio)
@@ -187,10 +188,17 @@ void SdlPlatform::Handle(Engine& engine, const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The game starts focused: the window's first focus is no regained one.
+          if (!engine.input().focused()) engine.SetApplicationFocus(true);
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLetterbox(engine); break;
-        case SDL_WINDOWEVENT_EXPOSED: engine.RequestRedraw(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // What the window showed may be lost: draw it all again.
+          if (scene_) scene_->Invalidate();
+          engine.RequestRedraw();
+          break;
         default: break;
       }
       break;
@@ -230,6 +238,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
 void SdlPlatform::DrawNow(Engine& engine) {
   if (!scene_ || !renderer_) return;
   scene_->Draw(engine, box_);
+  if (scene_->lastRegions().empty()) return;  // nothing on screen changed
   drawn_ = true;
   ++framesDrawn_;
 }
@@ -237,7 +246,18 @@ void SdlPlatform::DrawNow(Engine& engine) {
 void SdlPlatform::Present(Engine&) {
   if (!drawn_ || !renderer_) return;
   drawn_ = false;
-  if (window_) SDL_RenderPresent(renderer_);
+  if (!window_) return;
+  if (scene_->lastFull() || !scene_->incremental()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws straight into the window's surface: only
+  // the redrawn rectangles go to the screen.
+  SDL_RenderFlush(renderer_);
+  rects_.clear();
+  for (const PixelRect& r : scene_->lastRegions()) rects_.push_back({r.x, r.y, r.width, r.height});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlPlatform::StepFrame(Engine& engine, double seconds) {
@@ -249,13 +269,18 @@ void SdlPlatform::StepFrame(Engine& engine, double seconds) {
 
 void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
   const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
-  auto last = Clock::now();
+  const auto quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTweenQuietTime));
+  auto last = Clock::now(), lastDrawn = last;
   bool drew = true;
   while (!engine.quitRequested() && !(stop && stop())) {
     if (!drew) {
       // Nothing changed on screen last frame: sleep until an event comes,
-      // looking in now and then so timers and routines keep their time.
-      const double wait = engine.runningRoutineCount() > 0 ? kFrameTime : kIdleWait;
+      // looking in now and then so timers, routines and tweens keep their time.
+      double wait = kIdleWait;
+      if (engine.runningRoutineCount() > 0)
+        wait = kFrameTime;
+      else if (engine.tweens().ActiveCount() > 0)
+        wait = Clock::now() - lastDrawn < quiet ? kFrameTime : kTweenWait;
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
     }
     const auto start = Clock::now();
@@ -264,6 +289,7 @@ void SdlPlatform::RunLoop(Engine& engine, const std::function<bool()>& stop) {
     const uint64_t before = framesDrawn_;
     StepFrame(engine, dt);
     drew = framesDrawn_ != before;
+    if (drew) lastDrawn = start;
     // Vsync may have waited already; keep to 60 frames a second either way.
     if (drew) std::this_thread::sleep_until(start + frame);
   }
@@ -314,6 +340,7 @@ bool SdlPlatform::SaveScreenshot(Engine& engine, const std::string& path) {
     return false;
   }
   UpdateLetterbox(engine);
+  scene_->Invalidate();
   scene_->Draw(engine, box_);
   SDL_RenderFlush(renderer_);
   const PixelRect& v = box_.view();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/AtlasLibrary.h"
@@ -18,6 +19,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SceneRenderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -55,6 +57,11 @@ class SdlPlatform {
   static constexpr double kFrameTime = 1.0 / 60.0;
   // Longest wait for an event while nothing on screen moves.
   static constexpr double kIdleWait = 0.1;
+  // The wait while only tweens run and none has changed the screen for
+  // kTweenQuietTime (a glow on a hidden picture): they keep time closely
+  // enough for one that comes into view to start smoothly.
+  static constexpr double kTweenWait = 0.05;
+  static constexpr double kTweenQuietTime = 1.0;
 
   SdlPlatform();
   ~SdlPlatform();
@@ -124,6 +131,7 @@ class SdlPlatform {
   std::unique_ptr<SceneRenderer> scene_;
   WebClient* web_ = nullptr;
   bool drawn_ = false;  // a frame waits to be presented
+  std::vector<SDL_Rect> rects_;  // the redrawn rectangles to present
   uint64_t framesDrawn_ = 0;
 };
 

@@ -9,8 +9,10 @@ namespace eng {
 
 void Graphic::Touch() {
   ++version_;
-  if (hasGameObject()) engine().RequestRedraw();
+  if (hasGameObject() && Shows()) engine().RequestRedraw();
 }
+
+bool Graphic::Shows() const { return isActiveAndEnabled() && CanvasGroup::Resolve(transform()).alpha > 0; }
 
 void Graphic::SetColor(Color c) {
   if (c == color_) return;

@@ -35,9 +35,12 @@ class Graphic : public Component {
   Color finalColor() const;
   // Whether the line meets this graphic's rectangle.
   virtual bool HitTest(Vec3 origin, Vec3 direction) const;
+  // Whether anything of it can reach the screen now: enabled, in an active
+  // object, not faded out by its canvas groups.
+  virtual bool Shows() const;
 
  protected:
-  // Records a visible change and asks for a redraw.
+  // Records a change and, when it can show, asks for a redraw.
   void Touch();
 
  private:

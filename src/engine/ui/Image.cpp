@@ -30,6 +30,13 @@ float Wrap360(float a) {
 
 }  // namespace
 
+bool Image::Shows() const {
+  if (!Graphic::Shows()) return false;
+  const auto* rt = gameObject().GetComponent<RectTransform>();
+  const Vec2 size = rt ? rt->size() : Vec2{};
+  return size.x != 0 && size.y != 0;
+}
+
 void Image::SetSprite(std::string name) {
   if (name == sprite_) return;
   sprite_ = std::move(name);

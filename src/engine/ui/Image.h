@@ -43,6 +43,8 @@ class Image : public Graphic {
   void BuildMesh(const SpriteMetrics& sprite, Color color, std::vector<DrawVertex>& out) const;
   // The rectangle a simple image covers (smaller than the element's with preserveAspect).
   Rect drawRect(const SpriteMetrics& sprite) const;
+  // Also false while its rectangle has no area (a bar at zero width).
+  bool Shows() const override;
 
  private:
   std::string sprite_;

@@ -107,6 +107,7 @@ void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Adopt();
+  if (min == anchorMin_ && max == anchorMax_) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Changed(true);
@@ -114,18 +115,21 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::SetPivot(Vec2 v) {
   Adopt();
+  if (v == pivot_) return;
   pivot_ = v;
   Changed(true);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Adopt();
+  if (v == anchoredPosition_) return;
   anchoredPosition_ = v;
   Changed(false);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
   Adopt();
+  if (v == sizeDelta_) return;
   sizeDelta_ = v;
   Changed(true);
 }
@@ -142,6 +146,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::SetFixed(Vec2 anchor, Vec2 position, Vec2 size) {
   Adopt();
+  if (anchor == anchorMin_ && anchor == anchorMax_ && anchor == pivot_ && position == anchoredPosition_ &&
+      size == sizeDelta_)
+    return;
   anchorMin_ = anchorMax_ = pivot_ = anchor;
   anchoredPosition_ = position;
   sizeDelta_ = size;
@@ -150,11 +157,14 @@ void RectTransform::SetFixed(Vec2 anchor, Vec2 position, Vec2 size) {
 
 void RectTransform::SetStretch(Vec2 insetMin, Vec2 insetMax) {
   Adopt();
+  const Vec2 size{-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
+  const Vec2 position{insetMin.x * (1 - pivot_.x) - insetMax.x * pivot_.x,
+                      insetMin.y * (1 - pivot_.y) - insetMax.y * pivot_.y};
+  if (anchorMin_ == Vec2{0, 0} && anchorMax_ == Vec2{1, 1} && size == sizeDelta_ && position == anchoredPosition_) return;
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
-  sizeDelta_ = {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
-  anchoredPosition_ = {insetMin.x * (1 - pivot_.x) - insetMax.x * pivot_.x,
-                       insetMin.y * (1 - pivot_.y) - insetMax.y * pivot_.y};
+  sizeDelta_ = size;
+  anchoredPosition_ = position;
   Changed(true);
 }
 

@@ -67,6 +67,35 @@ TEST(Physics2D, EnterStayExitOnFixedPassesAndActivation) {
   EXPECT_TRUE(log.empty());
 }
 
+// Passes where no box changed reuse the last pairs; every kind of change is
+// still seen: a move of the box or of its parent, a new size or offset.
+TEST(Physics2D, EveryKindOfChangeEndsTheReuseOfPairs) {
+  struct Case {
+    const char* what;
+    void (*change)(eng::GameObject& far, eng::Collider2D& box);
+  };
+  const Case cases[] = {
+      {"move", [](eng::GameObject& g, eng::Collider2D&) { g.transform().SetLocalPosition({20, 0, 0}); }},
+      {"parent move", [](eng::GameObject& g, eng::Collider2D&) { g.transform().parent()->SetLocalPosition({-480, 0, 0}); }},
+      {"size", [](eng::GameObject&, eng::Collider2D& c) { c.size = {1000, 140}; }},
+      {"offset", [](eng::GameObject&, eng::Collider2D& c) { c.offset = {-480, 0}; }},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> log;
+    EngineWithScene w;
+    Box(w, "a", {0, 0, 0}, &log);
+    auto* holder = w.Create("holder");
+    auto* far = Box(w, "far", {500, 0, 0}, &log);
+    far->transform().SetParent(&holder->transform());
+    w.Frames(3);
+    EXPECT_TRUE(log.empty()) << k.what;
+    k.change(*far, *far->GetComponent<eng::Collider2D>());
+    w.Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter far*", "far enter a*"})) << k.what;
+    EXPECT_GT(far->GetComponent<Contacts>()->stays, 0) << k.what;
+  }
+}
+
 TEST(Physics2D, OrientedBoxesAndTouchingEdges) {
   using Box2 = eng::Collider2D::WorldBox;
   auto box = [](eng::Vec2 c, eng::Vec2 half, float deg) {

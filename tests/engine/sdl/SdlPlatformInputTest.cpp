@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace eng::sdl {
@@ -79,6 +81,31 @@ TEST_F(PlatformInput, KeysAreNamedAsSdlNamesThemAndTextIsTyped) {
   Key(SDL_KEYUP, SDLK_a);
   platform_.PumpEvents(engine_);
   EXPECT_TRUE(in.GetKeyUp("A"));
+}
+
+// Records the focus changes its components hear of.
+class FocusLog : public Component {
+ public:
+  std::vector<bool> heard;
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused); }
+};
+
+// The window gaining focus as it opens is no regained focus (the game starts
+// focused); only a gain after a loss reaches the components.
+TEST_F(PlatformInput, OnlyARegainedFocusIsReported) {
+  engine_.scenes().Register("focus", [](Scene& s) { s.CreateObject("log")->AddComponent<FocusLog>(); });
+  engine_.scenes().LoadScene("focus");
+  engine_.Frame();
+  auto* log = engine_.FindObjectOfType<FocusLog>();
+  ASSERT_NE(log, nullptr);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    e.window.event = event;
+    Push(e);
+  }
+  platform_.PumpEvents(engine_);
+  EXPECT_EQ(log->heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(PlatformInput, FocusAndQuitReachTheEngine) {
