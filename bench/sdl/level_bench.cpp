@@ -21,10 +21,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/MainBase.h"
+#include "app/ComposeGame.h"
+#include "app/HeadlessPlatform.h"
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Paths.h"
@@ -40,7 +43,8 @@
 #include "scenes/ScriptHooks.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "table/TableHooks.h"
+#include "table/InputBlock.h"
+#include "table/Obstacles.h"
 
 namespace {
 
@@ -115,21 +119,16 @@ class Bench {
         paths_(eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data_.string())),
         runner_(engine_) {
     paths_.EnsureExists(nullptr);
-    game::MainBase::Services& services = game::MainBase::StartServices();
-    services.saveFolder = paths_.SaveFolder();
-    services.shareFolder = paths_.ShareFolder();
-    services.startLevel = a.level;
     engine_.prefs().SetPath(paths_.SettingsFile());
-    game::RegisterScenes(engine_.scenes());
-    game::RegisterPrefabs(engine_.prefabs());
+    app::Options game;
+    game.level = a.level;
+    services_ = app::ComposeGame(engine_, game, paths_, gamePlatform_);
     eng::sdl::PlatformOptions options = a.options;
     options.shareFolder = paths_.ShareFolder();
     ok_ = platform_.Init(engine_, options);
     platform_.sceneRenderer().SetIncremental(!a.full);
     game::ConnectScriptRunner(runner_);
     runner_.input().frameStepper = [this](double seconds) { Step(seconds); };
-    game::CardBoard::SetFolders(paths_.SaveFolder(), paths_.ShareFolder());
-    game::SetLevelSceneLevel(a.level);
     eng::Random::Seed(2);
   }
   ~Bench() {
@@ -155,6 +154,8 @@ class Bench {
   std::filesystem::path data_;
   eng::Paths paths_;
   eng::Engine engine_;
+  app::HeadlessPlatform gamePlatform_;
+  std::unique_ptr<game::Services> services_;
   eng::sdl::SdlPlatform platform_;
   eng::ScriptRunner runner_;
   Frames frames_;
@@ -164,7 +165,7 @@ class Bench {
 
 game::CardBoard& Board() { return *game::CardBoard::instance; }
 
-bool Idle() { return !game::TableHooks::Get().IsUiBlocked() && Board().PlayingAMaisDeUmSegundo(); }
+bool Idle() { return !game::CardBoard::Seams().block->Blocked() && Board().PlayingAMaisDeUmSegundo(); }
 
 // The first uncovered, face-up table card that fits the waste top, or null.
 game::Card* Playable() {
@@ -224,7 +225,7 @@ int Chain(Bench& bench) {
   auto* shake = bench.engine().CreateObject("chain")->AddComponent<ChainShake>();
   for (int i = 0; i < kChainCards; ++i) {
     game::Card* card = Board().AddCard(game::CardPosition::Mesa, game::CardType::Bomb, 1 + i % 13,
-                                       static_cast<game::Naipe>(i % 4), true, "", true);
+                                       static_cast<game::Naipe>(i % 4), true, game::ObstacleKind::None, true);
     if (!card) return 1;
     card->transform().SetLocalPosition(
         {-560.0f + static_cast<float>(i % 12) * 100, 230.0f - static_cast<float>(i / 12) * 110, -2.0f - static_cast<float>(i % 3)});

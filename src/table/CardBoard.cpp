@@ -383,10 +383,14 @@ void CardBoard::UpdateCursors() {
   follow(Hammer.get(), UsingHammer.get() != nullptr, true);
 }
 
-void CardBoard::Awake() {
-  instance = this;
+void CardBoard::Awake() { instance = this; }
+
+void CardBoard::Connect(const TableSeams& seams) {
+  seams_ = seams;
   // The faces of the deck in use appear with the first deal: their pages are read now.
-  engine().PreloadAtlas((TableHooks::Get().FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2).name());
+  if (seams_.look) {
+    engine().PreloadAtlas((seams_.look->FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2).name());
+  }
 }
 
 void CardBoard::OnDestroy() {

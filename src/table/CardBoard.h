@@ -42,7 +42,7 @@ class CardBoard : public eng::Component {
   static bool TestingFromEditor;
 
   // What the table reaches outside itself; the scene that builds the board sets it.
-  void Connect(const TableSeams& seams) { seams_ = seams; }
+  void Connect(const TableSeams& seams);
   const TableSeams& seams() const { return seams_; }
   // The seams of the table in play; the effects that outlive a card's call reach them here.
   static const TableSeams& Seams() { return instance->seams_; }

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "core/MainBase.h"
+#include "app/ComposeGame.h"
+#include "app/HeadlessPlatform.h"
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
@@ -42,12 +45,10 @@ class IncrementalDrawing : public ::testing::TestWithParam<ViewSize> {
   void SetUp() override {
     paths_ = Paths::Resolve(Paths::ProcessEnvironment(), dir_.path().string(), MARIGOLD_TEST_SHARE);
     ASSERT_TRUE(paths_.EnsureExists(nullptr));
-    game::MainBase::Services& services = game::MainBase::StartServices();
-    services.saveFolder = paths_.SaveFolder();
-    services.shareFolder = paths_.ShareFolder();
     engine_.prefs().SetPath(paths_.SettingsFile());
-    game::RegisterScenes(engine_.scenes());
-    game::RegisterPrefabs(engine_.prefabs());
+    app::Options game;
+    game.level = 2;
+    services_ = app::ComposeGame(engine_, game, paths_, gamePlatform_);
     PlatformOptions options;
     options.mode = PlatformOptions::Mode::Headless;
     options.shareFolder = paths_.ShareFolder();
@@ -57,11 +58,8 @@ class IncrementalDrawing : public ::testing::TestWithParam<ViewSize> {
     ASSERT_TRUE(platform_.sceneRenderer().incremental());
     game::ConnectScriptRunner(runner_);
     runner_.input().frameStepper = [this](double seconds) { Step(seconds); };
-    game::CardBoard::SetFolders(paths_.SaveFolder(), paths_.ShareFolder());
-    game::SetLevelSceneLevel(2);
     Random::Seed(7);
   }
-  void TearDown() override { game::SetLevelSceneLevel(1); }
 
   std::vector<Uint32> Pixels() {
     const PixelRect& v = platform_.letterbox().view();
@@ -88,6 +86,8 @@ class IncrementalDrawing : public ::testing::TestWithParam<ViewSize> {
   sdltest::TempFolder dir_;
   Paths paths_;
   Engine engine_;
+  app::HeadlessPlatform gamePlatform_;
+  std::unique_ptr<game::Services> services_;
   SdlPlatform platform_;
   ScriptRunner runner_{engine_};
   int frame_ = 0, compared_ = 0;
