@@ -72,7 +72,6 @@ void ConnectSeams(game::Services& s) {
   map.story = StandIn<game::NotBuiltStory>(s);
   map.ads = StandIn<game::NotBuiltRewardedAds>(s);
   map.achievements = achievements;
-  map.shareFolder = s.root.shareFolder;
 }
 
 }  // namespace

@@ -116,9 +116,8 @@ void Book::UpdateBook() {
 
   const BookIngredient* lastLeft = page->LeftIngredients.empty() ? nullptr : page->LeftIngredients.back().get();
   if (!lastLeft || ChapterOf(lastLeft) == chapter) {
-    // A full right half takes a new page (seven lines is full: an eighth would fall off the page).
     const BookIngredient* last = page->LastLine();
-    if (static_cast<int>(page->RightIngredients.size()) >= page->MaxIngredientRight ||
+    if (static_cast<int>(page->RightIngredients.size()) > page->MaxIngredientRight ||
         (last && ChapterOf(last) != chapter))
       page = NewPage();
   } else if (static_cast<int>(page->LeftIngredients.size()) < page->MaxIngredientLeft) {
@@ -127,6 +126,12 @@ void Book::UpdateBook() {
   if (!page) return;
   const int previous = newest > 0 ? profile->BookItems[static_cast<size_t>(newest - 1)].Chapter : chapter;
   if (chapter != 1 && chapter != previous && !page->RightIngredients.empty()) {
+    page = NewPage();
+    if (!page) return;
+  }
+  // A page with both halves full takes no more lines: they would run off its foot.
+  if (static_cast<int>(page->LeftIngredients.size()) >= page->MaxIngredientLeft &&
+      static_cast<int>(page->RightIngredients.size()) >= page->MaxIngredientRight) {
     page = NewPage();
     if (!page) return;
   }

@@ -4,8 +4,6 @@
 // achievements panel. Every pointer is set: a part not built yet stands
 // behind its interface as a named stand-in.
 
-#include <filesystem>
-
 namespace game {
 
 class AchievementPanel;
@@ -16,8 +14,6 @@ struct MapSeams {
   StoryScript* story = nullptr;
   RewardedAds* ads = nullptr;
   AchievementPanel* achievements = nullptr;
-  // The shipped data folder, where the map's layout is read.
-  std::filesystem::path shareFolder;
 };
 
 }  // namespace game

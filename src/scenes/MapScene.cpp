@@ -260,7 +260,7 @@ std::vector<std::string> BookItemNames() {
 
 }  // namespace
 
-void BuildMapScene(eng::Scene& scene, const MapSeams& seams) {
+void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesystem::path& shareFolder) {
   scene.engine().audio().AddGroup(kSoundGroup, MapSounds());
   MenuCamera(scene, kNight);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
@@ -276,7 +276,7 @@ void BuildMapScene(eng::Scene& scene, const MapSeams& seams) {
   auto* script = mapObject->AddComponent<MapDialogs>();
   script->Script = seams.story;
 
-  map->ScrollArea = BuildPath(scene, mapObject->transform(), seams.shareFolder);
+  map->ScrollArea = BuildPath(scene, mapObject->transform(), shareFolder);
   BuildHud(scene, mapObject->transform(), *map, *script);
   BuildMapDialogs(scene, layer, *map, *script);
 }

@@ -4,6 +4,7 @@
 // the map's menu and the reward frame; the book's page and line templates;
 // and the map's probes and selectors.
 
+#include <filesystem>
 #include <string>
 
 namespace eng {
@@ -21,7 +22,8 @@ struct MapSeams;
 
 inline constexpr const char* kMapSceneName = "map";
 
-void BuildMapScene(eng::Scene& scene, const MapSeams& seams);
+// The layout is read from the shipped data folder `shareFolder`.
+void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesystem::path& shareFolder);
 // "Prefabs/Map/BookPage" and "Prefabs/Map/BookIngredient".
 void RegisterMapPrefabs(eng::PrefabRegistry& prefabs);
 // map.offset, map.active, map.idle, book.page, book.pages, book.item.NAME;

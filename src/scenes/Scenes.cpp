@@ -21,7 +21,7 @@ void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   RegisterLoadingScene(scenes);
   RegisterStartScenes(scenes, services.menu);
   scenes.Register(kMapSceneName, [&services](eng::Scene& scene) {
-    BuildMapScene(scene, services.map);
+    BuildMapScene(scene, services.map, services.root.shareFolder);
   });
   RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);
