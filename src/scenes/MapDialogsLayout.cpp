@@ -112,15 +112,20 @@ eng::GameObject* BuildBookLine(eng::Scene& scene, eng::Transform* parent) {
   auto place = [](eng::Text* text, float x, float width, eng::TextAnchor align) {
     eng::RectTransform& r = eng::RectTransform::Of(text->gameObject());
     r.SetFixed({0, 0.5f}, {x, 0}, {width, kLineSize.y});
+    r.SetPivot({0.5f, 0.5f});
     text->SetAlignment(align);
     return text;
   };
   line->labelName = place(Ink(scene, t, "labelName", {0, 0}, {0, 0}, kLineFontSize), 125, 230,
                           eng::TextAnchor::MiddleLeft);
+  line->labelName->SetAutoSizeMin(16);
+  line->labelName->SetAutoSizeMax(kLineFontSize);
+  line->labelName->SetAutoSize(true);
   line->labelQtde = place(Ink(scene, t, "labelQtde", {0, 0}, {0, 0}, kLineFontSize), 292, 76,
                           eng::TextAnchor::MiddleRight);
   eng::GameObject* eye = scene.CreateObject("GlowEye", &t);
   eng::RectTransform::Of(*eye).SetFixed({0, 0.5f}, {-16, 0}, {30, 30});
+  eng::RectTransform::Of(*eye).SetPivot({0.5f, 0.5f});
   AddImage(*eye, "book_eye")->raycastTarget = false;
   eye->SetActive(false);
   line->GlowEye = eye;
@@ -137,9 +142,9 @@ void BuildBook(eng::Scene& scene, eng::Transform& layer, Map& map) {
   auto* book = bookObject->AddComponent<Book>();
   map.MapBook = book;
   eng::Transform& f = frame->transform();
-  eng::Button* left = MenuButton(scene, f, "btLeft", {-340, -262}, kTurnSize, "HudAtlas/icon_arrow_left", "",
+  eng::Button* left = MenuButton(scene, f, "btLeft", {-340, -262}, kTurnSize, "book_turn_left", "",
                                  [book] { book->PageMinus1(); }, "Book.PageMinus1");
-  eng::Button* right = MenuButton(scene, f, "btRight", {340, -262}, kTurnSize, "HudAtlas/icon_arrow_right", "",
+  eng::Button* right = MenuButton(scene, f, "btRight", {340, -262}, kTurnSize, "book_turn_right", "",
                                   [book] { book->PagePlus1(); }, "Book.PagePlus1");
   book->btLeft = &left->gameObject();
   book->btRight = &right->gameObject();

@@ -44,10 +44,10 @@ constexpr eng::Vec2 kStoneSize{110, 108};
 constexpr eng::Vec2 kGlowSize{190, 210};
 constexpr eng::Vec2 kMoundSize{140, 34};
 constexpr eng::Vec2 kSkullSize{30, 30};
-constexpr float kSkullY = 34;
+constexpr float kSkullY = 18;
 constexpr float kSkullStep = 32;
-constexpr float kNumberY = 74;
-constexpr float kNumberFontSize = 32;
+constexpr float kNumberY = 50;
+constexpr float kNumberFontSize = 38;
 constexpr int kDustPuffs = 7;
 constexpr eng::Vec2 kPuffSize{44, 34};
 constexpr eng::Vec2 kBannerSize{420, 96};
@@ -118,11 +118,11 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   eng::Image* glow = Picture(scene, t, "Glow", "lapide_glow", {0, LevelButton::kWholeY}, kGlowSize, ground);
   eng::RectTransform::Of(glow->gameObject()).SetPivot({0.5f, 0.5f});
   tomb->Glow = glow->gameObject().AddComponent<eng::CanvasGroup>();
-  Picture(scene, t, "Mound", "lapide_mound", {0, 4}, kMoundSize, ground);
+  Picture(scene, t, "Mound", "tomb_mound", {0, 4}, kMoundSize, ground);
   eng::RectTransform* lapides = Group(scene, t, "Lapides", ground, {0, 0}, {0, 0});
   tomb->Lapides = &lapides->transform();
-  tomb->Lapide = Stone(scene, lapides->transform(), "Lapide", "lapide");
-  tomb->LapideQuebrada = Stone(scene, lapides->transform(), "LapideQuebrada", "lapide_broken");
+  tomb->Lapide = Stone(scene, lapides->transform(), "Lapide", "tomb_stone");
+  tomb->LapideQuebrada = Stone(scene, lapides->transform(), "LapideQuebrada", "tomb_broken");
 
   eng::RectTransform* dust = Group(scene, t, "Dust", ground, {0, 6}, {0, 0});
   auto* burst = dust->gameObject().AddComponent<DustBurst>();
@@ -143,6 +143,7 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   eng::GameObject* label = &MenuText(scene, t, "labelButton", {0, 0}, {90, 44}, "", kDisplayFont, kNumberFontSize,
                                      kStoneInk)->gameObject();
   eng::RectTransform::Of(*label).SetFixed(ground, {0, kNumberY}, {90, 44});
+  eng::RectTransform::Of(*label).SetPivot({0.5f, 0.5f});
   tomb->labelButton = label->GetComponent<eng::Text>();
 }
 
@@ -217,7 +218,7 @@ void BuildHud(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& sc
   eng::GameObject* book = scene.CreateObject("btBook", &layer);
   eng::RectTransform& bookRect = eng::RectTransform::Of(*book);
   bookRect.SetFixed({0, 0}, {90, 84}, kBookButton);
-  AddImage(*book, "book");
+  AddImage(*book, "map_book");
   auto* bookButton = book->AddComponent<eng::Button>();
   bookButton->onClick.AddPersistentListener([&map] { map.Book(); }, "Map.Book");
   eng::Image* eye = Picture(scene, book->transform(), "BookEye", "book_eye", {30, 30}, {48, 48});
