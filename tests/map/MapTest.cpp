@@ -155,6 +155,27 @@ TEST_F(MapTest, AFirstClickMovesTheGlowAndASecondPlaysTheLevel) {
   EXPECT_EQ(profile().ActiveLevel, 2);
 }
 
+TEST_F(MapTest, KeysScrollTheMapWithinItsEndsWhileNoDialogIsOpen) {
+  OpenMap([](PlayerSaveData& p) { ReachLevel(p, 1); });
+  RunPastOpening();
+  ASSERT_FLOAT_EQ(map().Offset(), Map::kMaxOffset);
+  struct Step {
+    const char* key;
+    float offset;
+  };
+  for (const Step& step : {Step{"PageUp", Map::kMaxOffset - Map::kPageScroll}, Step{"Up", Map::kMaxOffset - Map::kPageScroll - Map::kKeyScroll},
+                           Step{"Home", 0}, Step{"Up", 0}, Step{"End", Map::kMaxOffset}, Step{"PageDown", Map::kMaxOffset}}) {
+    driver.Press(step.key);
+    driver.RunFrames(2);
+    EXPECT_FLOAT_EQ(map().Offset(), step.offset) << step.key;
+  }
+  map().Menu();
+  driver.Run(1);
+  driver.Press("Home");
+  driver.RunFrames(2);
+  EXPECT_FLOAT_EQ(map().Offset(), Map::kMaxOffset);
+}
+
 TEST_F(MapTest, AnOlderProfileIsMovedToItsHighestLevelWithGoldAndDated) {
   OpenMap([](PlayerSaveData& p) {
     ReachLevel(p, 9);
