@@ -277,6 +277,13 @@ void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesyst
   auto* script = mapObject->AddComponent<MapDialogs>();
   script->Script = seams.story;
 
+  // The back key leads to the main menu, the confirm key plays once the map is idle.
+  AddKeyListener(
+      *mapObject, [map] { map->Back(); },
+      [map] {
+        if (map->Idle()) map->Play();
+      },
+      "Map.Back");
   map->ScrollArea = BuildPath(scene, mapObject->transform(), shareFolder);
   BuildHud(scene, mapObject->transform(), *map, *script);
   BuildMapDialogs(scene, layer, *map, *script);
