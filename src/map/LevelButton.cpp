@@ -59,7 +59,6 @@ void LevelButton::ShowGlow(bool on) {
 
 void LevelButton::Start() {
   if (labelButton) labelButton->SetText(std::to_string(Level));
-  if (LayoutView) return;
   PlayerSaveData* profile = Profile();
   if (!profile) return;
   if (Level == profile->ActiveLevel) ActiveLevelButton = this;
@@ -98,7 +97,6 @@ void LevelButton::ShowCompletedLook() {
 }
 
 void LevelButton::Update() {
-  if (LayoutView) return;
   PlayerSaveData* profile = Profile();
   Map* map = Map::instance;
   if (!profile || !map) return;

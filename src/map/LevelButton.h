@@ -51,8 +51,6 @@ class LevelButton : public eng::Component {
   eng::Ref<eng::CanvasGroup> Glow;
   eng::Ref<eng::Button> Button;
   float PosYToCenter = 0;
-  // In the editor's layout view the tombstone only shows its number.
-  bool LayoutView = false;
 
   // The player's entry for this level (created when missing); nullptr without a profile.
   LevelProgress* Progress() const;

@@ -71,7 +71,7 @@ void Map::Awake() {
   btReward->gameObject().SetActive(false);
   const PlayerSaveData* profile = Profile();
   const bool ready = Ads && Ads->RewardedAdIsReady() && profile && profile->ActiveLevel >= kRewardMinLevel;
-  if (Main::main && Main::main->CanShowAds() && (InEditor || ready)) {
+  if (Main::main && Main::main->CanShowAds() && ready) {
     btReward->gameObject().SetActive(true);
     btReward->SetAlpha(0);
     eng::DOFade(*btReward, 1, kRewardFadeSeconds).SetDelay(kRewardDelay);

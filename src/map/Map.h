@@ -60,8 +60,6 @@ class Map : public eng::Component {
   // The rewarded-video service; none: the edition's reward button stays hidden.
   RewardedAds* Ads = nullptr;
   AchievementPanel* Achievements = nullptr;
-  // True when running inside the level editor's layout view (the reward button shows regardless).
-  bool InEditor = false;
 
   bool CanShowLapideAnimations = true;
   bool NoDialogs = false;

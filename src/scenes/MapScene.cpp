@@ -126,6 +126,7 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
 
   eng::RectTransform* dust = Group(scene, t, "Dust", ground, {0, 6}, {0, 0});
   auto* burst = dust->gameObject().AddComponent<DustBurst>();
+  tomb->Dust = burst;
   for (int i = 0; i < kDustPuffs; ++i) {
     eng::Image* puff = Picture(scene, dust->transform(), "Puff" + std::to_string(i + 1), "dust_puff", {0, 0}, kPuffSize);
     puff->gameObject().SetActive(false);

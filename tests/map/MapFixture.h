@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/Book.h"
+#include "map/DustBurst.h"
 #include "map/BookIngredient.h"
 #include "map/BookPage.h"
 #include "map/LevelButton.h"

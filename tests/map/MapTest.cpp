@@ -39,7 +39,15 @@ TEST_F(MapTest, ANewProfilesHalfTombstoneRisesAfterTheBookIsOpenedAndClosed) {
   ASSERT_TRUE(first.OpeningRunning());
   EXPECT_FLOAT_EQ(first.Lapides->localScale().y, 0);
   EXPECT_FALSE(map().Idle());
-  driver.Run(4);
+  // The dust grows in for a second, then its puffs fly.
+  driver.Run(LevelButton::kDustSeconds);
+  ASSERT_NE(first.Dust.get(), nullptr);
+  ASSERT_TRUE(first.Dust->Playing());
+  eng::Image* puff = first.Dust->Puffs[0].get();
+  EXPECT_TRUE(puff->gameObject().activeInHierarchy());
+  EXPECT_GT(puff->color().a, 0.1f);
+  EXPECT_GT(puff->transform().localScale().x, 0.4f);
+  driver.Run(3);
   EXPECT_FALSE(first.OpeningRunning());
   EXPECT_FLOAT_EQ(first.Lapide->fillAmount(), 1);
   EXPECT_FLOAT_EQ(first.Lapides->localScale().y, 1);
