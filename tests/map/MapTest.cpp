@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Player.h"
+#include "engine/core/Input.h"
+#include "engine/script/InputDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "map/MapFixture.h"
 
 namespace game::test {
@@ -161,6 +164,27 @@ TEST_F(MapTest, AFirstClickMovesTheGlowAndASecondPlaysTheLevel) {
   EXPECT_TRUE(LoadingScreen::LoadingNow);
   EXPECT_EQ(LoadingScreen::LevelToLoad, "level");
   EXPECT_EQ(profile().ActiveLevel, 2);
+}
+
+TEST_F(MapTest, DraggingTheMapByATombstoneNeitherSelectsNorPlaysIt) {
+  OpenMap([](PlayerSaveData& p) { ReachLevel(p, 4); });
+  RunPastOpening();
+  const eng::Vec2 at = eng::RectTransform::Of(Tombstone(2).gameObject()).screenRect().center();
+  const float before = map().Offset();
+  eng::InputDriver& input = driver.input();
+  input.MoveTo(at);
+  driver.engine().input().Button(0, true);
+  input.StepFrame();
+  for (int i = 1; i <= 6; ++i) {
+    input.MoveTo(at - eng::Vec2{0, 15.0f * static_cast<float>(i)});
+    input.StepFrame();
+  }
+  driver.engine().input().Button(0, false);
+  input.StepFrame();
+  EXPECT_NE(map().Offset(), before);
+  EXPECT_EQ(profile().ActiveLevel, 4);
+  EXPECT_FALSE(GlowShown(2));
+  EXPECT_FALSE(LoadingScreen::LoadingNow);
 }
 
 TEST_F(MapTest, KeysScrollTheMapWithinItsEndsWhileNoDialogIsOpen) {
