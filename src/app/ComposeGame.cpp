@@ -10,6 +10,8 @@
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
+#include "app/NotBuiltRewardedAds.h"
+#include "app/NotBuiltStory.h"
 #include "core/GameConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
@@ -65,6 +67,11 @@ void ConnectSeams(game::Services& s) {
   menu.moreGames = StandIn<game::NotBuiltMoreGames>(s);
   menu.rating = rating;
   menu.links = s.links.get();
+
+  game::MapSeams& map = s.map;
+  map.story = StandIn<game::NotBuiltStory>(s);
+  map.ads = StandIn<game::NotBuiltRewardedAds>(s);
+  map.achievements = achievements;
 }
 
 }  // namespace

@@ -324,24 +324,6 @@ bool LevelTableDealt() {
   return b && b->PlayingAMaisDeUmSegundo() && !b->DeckVirado.empty() && !(Main::main && Main::main->IsUiBlocked());
 }
 
-void BuildMapStandInScene(eng::Scene& scene) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x23182e);
-  eng::GameObject* canvas = scene.CreateObject("Map");
-  canvas->AddComponent<eng::Canvas>();
-  eng::GameObject* title = scene.CreateObject("labelTitle", &canvas->transform());
-  eng::RectTransform::Of(*title).SetStretch();
-  auto* text = title->AddComponent<eng::Text>();
-  text->SetFont("Lobster");
-  text->SetFontSize(48);
-  text->SetAlignment(eng::TextAnchor::MiddleCenter);
-  const Player* player = Main::main ? Main::main->player() : nullptr;
-  text->SetText(player ? "Level " + std::to_string(player->SaveData.ActiveLevel) : std::string("Map"));
-  AddKeyListener(*canvas, [] { LoadingScreen::LoadLevel(kMenuSceneName); }, {}, "LoadingScreen.LoadLevel");
-}
-
 void RegisterLevelProbes(eng::ScriptRunner& runner) {
   eng::ProbeRegistry& probes = runner.probes();
   auto board = [] { return CardBoard::instance; };

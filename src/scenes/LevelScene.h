@@ -15,7 +15,6 @@ class Transform;
 namespace game {
 
 inline constexpr const char* kLevelSceneName = "level";
-inline constexpr const char* kMapSceneName = "map";
 
 struct Services;
 
@@ -29,8 +28,6 @@ bool LevelTableDealt();
 // smoke, editor markers and the trigger box.
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs);
-// A plain map until the map itself is built: the active level's number.
-void BuildMapStandInScene(eng::Scene& scene);
 // table.count, table.cards, table.blocked (faces of table cards whose centre
 // is outside the view or under the user interface), stock.count, waste.top,
 // waste2.top, waste.count, stats.* (water, firepower too), table.clock,

@@ -26,6 +26,7 @@
 #include "scenes/CreditsScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/MapScene.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
@@ -436,7 +437,7 @@ void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::fun
 
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
   scenes.Register(kMenuSceneName, [&seams](eng::Scene& scene) { BuildMenuScene(scene, seams); });
-  for (const char* name : {"intro", "map", "editor"}) {
+  for (const char* name : {"intro", "editor"}) {
     if (scenes.Has(name)) continue;
     const std::string title = name;
     scenes.Register(name, [title](eng::Scene& scene) { BuildPlaceholderScene(scene, title); });

@@ -6,6 +6,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Services.h"
+#include "scenes/MapScene.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterPrefabs(eng::PrefabRegistry& prefabs, Services& services) {
   });
   RegisterLevelPrefabs(prefabs);
   RegisterMenuPrefabs(prefabs, services.menu);
+  RegisterMapPrefabs(prefabs);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "scenes/CreditsScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/Services.h"
+#include "scenes/MapScene.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   RegisterRootScenes(scenes, services.root);
   RegisterLoadingScene(scenes);
   RegisterStartScenes(scenes, services.menu);
-  if (!scenes.Has(kMapSceneName)) scenes.Register(kMapSceneName, BuildMapStandInScene);
+  scenes.Register(kMapSceneName, [&services](eng::Scene& scene) {
+    BuildMapScene(scene, services.map, services.root.shareFolder);
+  });
   RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);
   // The reviewer's view of every sprite, text style and sound.

@@ -6,6 +6,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MapScene.h"
 #include "core/SaveProbes.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void ConnectScriptRunner(eng::ScriptRunner& runner) {
   runner.blockedProvider = [] { return Main::main != nullptr && Main::main->IsUiBlocked(); };
   RegisterUiProbes(runner);
   RegisterMenuProbes(runner.probes());
+  RegisterMapProbes(runner);
   SaveProbes::Register(runner.probes(), []() -> const SaveData* { return Main::main ? &Main::main->SaveData : nullptr; });
 }
 

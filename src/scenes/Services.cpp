@@ -1,5 +1,7 @@
 #include "scenes/Services.h"
 
+#include "map/RewardedAds.h"
+#include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
 #include "play/LevelAchievements.h"
 #include "play/LevelTasks.h"
@@ -43,6 +45,9 @@ std::vector<Services::Seam> Services::Seams() const {
       Entry("menu.achievements", menu.achievements),
       Entry("menu.moreGames", menu.moreGames),
       Entry("menu.rating", menu.rating),
+      Entry("map.story", map.story),
+      Entry("map.ads", map.ads),
+      Entry("map.achievements", map.achievements),
   };
 }
 

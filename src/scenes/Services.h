@@ -16,6 +16,7 @@
 #include "core/TablePlayerData.h"
 #include "engine/net/Links.h"
 #include "engine/util/NotBuilt.h"
+#include "map/MapSeams.h"
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
 #include "table/TableSeams.h"
@@ -42,6 +43,7 @@ struct Services {
   TableSeams table;
   LevelSeams play;
   MenuSeams menu;
+  MapSeams map;
 
   // One seam: its place, its interface, whether it is set and, when it is a
   // stand-in, which.

@@ -102,7 +102,8 @@ TEST_P(LevelDialogKeys, PressTheDialogsButton) {
   driver.Run(1);
   driver.Press(c.key);
   driver.Run(1);
-  EXPECT_EQ(driver.Probe("dialog.top"), "");
+  // The dialog is gone (the map may show its own help by then).
+  EXPECT_NE(driver.Probe("dialog.top"), dialog);
   EXPECT_EQ(driver.Probe("scene"), c.leadsTo);
 }
 
