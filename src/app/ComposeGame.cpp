@@ -6,7 +6,6 @@
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
 #include "app/NotBuiltHints.h"
-#include "app/NotBuiltLevelTasks.h"
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
@@ -55,7 +54,6 @@ void ConnectSeams(game::Services& s) {
 
   game::LevelSeams& play = s.play;
   play.request = &s.level;
-  play.tasks = StandIn<game::NotBuiltLevelTasks>(s);
   play.achievements = achievements;
   play.rate = rating;
   play.foundItems = StandIn<game::NotBuiltMapItems>(s);

@@ -214,7 +214,7 @@ void Level::WakeUp() {
     for (size_t i = deck.size() - std::min<size_t>(deck.size(), 2); i < deck.size(); ++i)
       CardBoard->DesignedCards.emplace_back(deck[i]);
   }
-  seams_.tasks->Create();
+  seams_.tasks->CreateTasks();
 }
 
 int Level::ActiveLevel() const {
@@ -496,7 +496,7 @@ void Level::CompletouLevel() {
   stats.LevelCompleted = true;
   if (stats.Mistakes == 0) stats.NoMistakes = true;
 
-  seams_.tasks->Check();
+  seams_.tasks->CheckTasks();
   if (!seams_.tasks->AllCompleted()) {
     if (dialogLevelFailed) dialogLevelFailed->Show();
     return;

@@ -14,6 +14,7 @@
 #include "table/LevelControl.h"
 
 namespace eng {
+class Analytics;
 class CanvasGroup;
 class GameObject;
 class Text;
@@ -29,6 +30,7 @@ class Dialog;
 class formError;
 class formLevelCompleted;
 class formLevelFailed;
+class formMistake;
 struct Player;
 
 class Level : public eng::Component, public LevelControl {
@@ -63,6 +65,7 @@ class Level : public eng::Component, public LevelControl {
   eng::Ref<game::formLevelFailed> dialogLevelFailed;
   // Says that the level cannot be played; its button leaves the level.
   eng::Ref<game::formError> dialogError;
+  eng::Ref<game::formMistake> dialogMistake;
   eng::Ref<eng::CanvasGroup> btEndTurn;
   eng::Ref<eng::Transform> hud_up, hud_upleft, hud_upright, hud_lowerleft, hud_lower;
   // The gold and score counters: where coins and score texts fly.
@@ -77,6 +80,8 @@ class Level : public eng::Component, public LevelControl {
 
   // What the level reaches outside itself; the scene that builds it sets it.
   void Connect(const LevelSeams& seams) { seams_ = seams; }
+  // Where the level's events go, or null.
+  eng::Analytics* analytics() const { return seams_.analytics; }
 
   // What the table asks of the level.
   bool IsPlaying() const override { return Playing; }

@@ -19,6 +19,7 @@ class TablePlayer;
 
 struct LevelSeams {
   LevelRequest* request = nullptr;
+  // The task board of the level scene; the scene sets it.
   LevelTasks* tasks = nullptr;
   LevelAchievements* achievements = nullptr;
   RatePrompt* rate = nullptr;

@@ -7,11 +7,12 @@ namespace game {
 class LevelTasks {
  public:
   virtual ~LevelTasks() = default;
-  virtual void Create() = 0;
-  virtual void Check() = 0;
+  virtual void CreateTasks() = 0;
+  virtual void CheckTasks() = 0;
   virtual bool AllCompleted() const = 0;
   // One was completed less than 3 s ago: its display is still moving.
   virtual bool NeedWait() const = 0;
+  // The cheat that skips a level.
   virtual void CompleteAll() = 0;
 };
 

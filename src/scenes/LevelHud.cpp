@@ -15,9 +15,10 @@
 #include "engine/ui/Text.h"
 #include "play/Level.h"
 #include "play/ScoreCombo.h"
-#include "play/formLevelCompleted.h"
-#include "play/formLevelFailed.h"
 #include "play/formMenu.h"
+#include "scenes/LevelHudParts.h"
+#include "scenes/LevelResultDialogs.h"
+#include "scenes/LevelTaskBoard.h"
 #include "table/CardBoard.h"
 #include "ui/Dialog.h"
 #include "ui/formError.h"
@@ -25,72 +26,10 @@
 namespace game {
 namespace {
 
-constexpr const char* kTitleFont = "Lobster";
-constexpr const char* kBodyFont = "OpenSans-Regular";
-constexpr eng::Color kGold = eng::Color::Hex(0xffd34d);
-constexpr eng::Color kPaper = eng::Color::Hex(0xfff4dc);
-constexpr eng::Color kShade{0.05f, 0.03f, 0.08f, 0.7f};
+using namespace hud;
+
 constexpr int kDialogCanvasOrder = 50;
 constexpr float kStarSize = 30;
-
-eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
-                      eng::Vec2 size) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed(anchor, at, size);
-  return g;
-}
-
-eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
-                    eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast = false) {
-  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
-  auto* image = g->AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->raycastTarget = raycast;
-  return image;
-}
-
-// A picture whose sprite keeps its corners and edges at any size.
-eng::Image* Sliced(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
-                   eng::Vec2 at, eng::Vec2 size, bool raycast = false) {
-  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, raycast);
-  image->SetType(eng::Image::Type::Sliced);
-  return image;
-}
-
-eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
-                 eng::Vec2 size, float fontSize, const char* font = kTitleFont, eng::Color color = kPaper,
-                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
-  auto* text = g->AddComponent<eng::Text>();
-  text->SetFont(font);
-  text->SetFontSize(fontSize);
-  text->SetColor(color);
-  text->SetAlignment(align);
-  text->raycastTarget = false;
-  return text;
-}
-
-eng::Button* MakeButton(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
-                        const std::string& caption, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
-  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, true);
-  auto* button = image->gameObject().AddComponent<eng::Button>();
-  if (!caption.empty()) {
-    eng::Text* text = Label(scene, image->transform(), "label", {0.5f, 0.5f}, {0, 0}, size, 26);
-    text->SetText(caption);
-  }
-  return button;
-}
-
-// A full-stretch panel that dims the level, with a framed box in the middle.
-eng::GameObject* DialogFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 box,
-                             eng::Transform*& inner) {
-  eng::GameObject* dialog = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*dialog).SetStretch();
-  dialog->AddComponent<eng::Image>()->SetColor(kShade);
-  dialog->AddComponent<eng::CanvasGroup>();
-  inner = &Sliced(scene, dialog->transform(), "panel", "panel", {0.5f, 0.5f}, {0, 0}, box, true)->transform();
-  return dialog;
-}
 
 void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   // The score bar: 160 x 34 with its fill growing from the left and the three stars on it; the
@@ -143,7 +82,7 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
 
 }  // namespace
 
-void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint) {
   eng::GameObject* hudObject = scene.CreateObject("Hud");
   auto* hud = hudObject->AddComponent<eng::Canvas>();
   hud->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
@@ -156,6 +95,9 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   level.GoldCounter = &Picture(scene, upLeft->transform(), "GoldCoin", "coin", {0, 0.5f}, {12, 0}, {40, 40})->transform();
   level.labelGold = Label(scene, upLeft->transform(), "labelGold", {0, 0.5f}, {60, 0}, {120, 40}, 30, kTitleFont, kGold,
                           eng::TextAnchor::MiddleLeft);
+
+  // Under it: the task board.
+  BoardTasks* tasks = BuildTaskBoard(scene, h, hint);
 
   // Top centre: level and round, the score and combo bars.
   eng::GameObject* up = Node(scene, h, "hud_up", {0.5f, 1}, {0, -kHudTopOffset}, {460, kHudTopHeight});
@@ -226,36 +168,7 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   menuObject->SetActive(false);
   level.formMenu = menu;
 
-  eng::GameObject* doneObject = DialogFrame(scene, d, "formLevelCompleted", {420, 330}, box);
-  auto* done = doneObject->AddComponent<formLevelCompleted>();
-  done->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {400, 50}, 40);
-  const float starX[] = {-80, 0, 80};
-  eng::Image* doneStars[3];
-  for (int i = 0; i < 3; ++i)
-    doneStars[i] = Picture(scene, *box, "Star", "skull_star.disable", {0.5f, 1}, {starX[i], -90}, {64, 64});
-  done->Star1 = doneStars[0];
-  done->Star2 = doneStars[1];
-  done->Star3 = doneStars[2];
-  done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {0, -170}, {300, 44}, 34, kTitleFont, kGold);
-  done->btContinue = MakeButton(scene, *box, "btContinue", "button_green", "Continue", {0.5f, 0}, {0, 24}, {240, 56});
-  // The layout's actions, which the back and confirm keys press.
-  done->btContinue->onClick.AddPersistentListener([done] { done->Continue(); }, "formLevelCompleted.Continue");
-  done->OkButton = done->btContinue.get();
-  done->EscapeButton = done->btContinue.get();
-  doneObject->SetActive(false);
-  level.dialogLevelCompleted = done;
-
-  eng::GameObject* failObject = DialogFrame(scene, d, "formLevelFailed", {420, 280}, box);
-  auto* fail = failObject->AddComponent<formLevelFailed>();
-  fail->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {400, 50}, 40);
-  fail->btRetry = MakeButton(scene, *box, "btRetry", "button_orange", "Retry", {0.5f, 0}, {-100, 30}, {180, 56});
-  fail->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 0}, {100, 30}, {180, 56});
-  fail->btRetry->onClick.AddPersistentListener([fail] { fail->Retry(); }, "formLevelFailed.Retry");
-  fail->btMap->onClick.AddPersistentListener([fail] { fail->BackToMap(); }, "formLevelFailed.BackToMap");
-  fail->OkButton = fail->btRetry.get();
-  fail->EscapeButton = fail->btMap.get();
-  failObject->SetActive(false);
-  level.dialogLevelFailed = fail;
+  BuildResultDialogs(scene, d, level);
 
   eng::GameObject* errorObject = DialogFrame(scene, d, "formError", {460, 240}, box);
   errorObject->AddComponent<Dialog>();
@@ -269,6 +182,7 @@ void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level) {
   level.dialogError = error;
 
   level.CardBoard = &board;
+  return tasks;
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // The level scene's heads-up display and dialogs: the camera canvas with the
 // gold counter, level and round labels, score and combo bars with their
-// stars, pause button, stock counter and end-turn button; the round-start
-// message; and the overlay canvas with the pause menu and the result dialogs.
+// stars, task board, pause button, stock counter and end-turn button; the
+// round-start message; and the overlay canvas with the pause menu and the
+// result dialogs.
 // Every panel is anchored to its edge, so the layout fits 4:3 to 21:9.
 
 #include "engine/core/Math.h"
@@ -23,10 +24,13 @@ inline constexpr float kHudTopBand = kHudTopOffset + kHudTopHeight;
 inline constexpr eng::Vec2 kStockCounterAt{-440, -220};
 inline constexpr float kStockCounterSize = 46;
 
+class BoardTasks;
 class CardBoard;
+class HintDialog;
 class Level;
 
-// Builds the HUD and dialogs and wires them into `level`.
-void BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level);
+// Builds the HUD and dialogs and wires them into `level`; returns the task
+// board, whose opening closes `hint`.
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint);
 
 }  // namespace game

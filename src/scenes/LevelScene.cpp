@@ -37,6 +37,9 @@
 #include "scenes/EffectPrefabs.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MainMenuScene.h"
+#include "play/BoardTask.h"
+#include "play/BoardTasks.h"
+#include "scenes/LevelTaskBoard.h"
 #include "core/SaveProbes.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
@@ -68,7 +71,10 @@ const std::vector<std::string>& TableSounds() {
                                                "sfx-rock", "rockbreak1", "sfx_water", "sfx_vine", "sfx_rootunlock",
                                                "sfx_lockshow", "sfx_locked", "sfx-unlock", "sfx_fire", "sfx_killfire",
                                                "sfx-bomb-explode", "sfx_rocket", "sfx_rocket_explode", "sfx_cardburn",
-                                               "sfx_sword", "sfx-cannon", "sfx-burn", "sfx_wildcard"};
+                                               "sfx_sword", "sfx-cannon", "sfx-burn", "sfx_wildcard",
+                                               // Objectives and the result dialogs.
+                                               "Objective Completed Jingle", "Level Completed Jingle",
+                                               "Level Failed Jingle"};
   return sounds;
 }
 
@@ -204,6 +210,7 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
 
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
   RegisterEffectPrefabs(prefabs);
+  RegisterTaskBoardPrefabs(prefabs);
   prefabs.Register(CardBoard::kCardPrefab, BuildCard);
   prefabs.Register("Prefabs/CardBoard/CardlabelZ",
                    [](eng::Scene& scene, eng::Transform* parent) { return Label(scene, parent, "CardlabelZ"); });
@@ -289,13 +296,13 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   auto* level = levelObject->AddComponent<Level>();
   LevelSeams play = services.play;
   play.analytics = services.root.analytics.get();
+  play.tasks = BuildLevelHud(scene, *board, *level, services.table.hint);
   level->Connect(play);
   TableSeams seams = services.table;
   seams.level = level;
   seams.saveFolder = services.root.saveFolder;
   seams.shareFolder = services.root.shareFolder;
   board->Connect(seams);
-  BuildLevelHud(scene, *board, *level);
 
   // The table fits between the HUD's top band and the bottom row (the stock
   // and its counter), whatever the view's aspect.
@@ -414,6 +421,26 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   probes.Register("hud.score", [text] { return ScoreCombo::instance ? text(ScoreCombo::instance->ScoreLabel) : std::string(); });
   probes.Register("stats.stars", withBoard([](CardBoard& b) { return Number(b.Stats.TotalStars); }));
   probes.Register("coins.flying", [] { return Number(CoinBonus::TotalCoinBonus); });
+  // The task board: the rows' short texts, how many are completed, whether all are.
+  auto tasks = [] { return BoardTasks::instance; };
+  probes.Register("tasks", [tasks] {
+    std::string out;
+    if (!tasks()) return out;
+    for (const eng::Ref<BoardTask>& task : tasks()->BoardTasksList) {
+      if (!task) continue;
+      if (!out.empty()) out += " | ";
+      out += task->Text;
+    }
+    return out;
+  });
+  probes.Register("tasks.completed", [tasks] {
+    if (!tasks()) return std::string();
+    const auto& list = tasks()->BoardTasksList;
+    return Number(static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const eng::Ref<BoardTask>& t) { return t && t->Completed(); })));
+  });
+  probes.Register("tasks.all",
+                  [tasks] { return tasks() ? eng::ProbeRegistry::Text(tasks()->AllCompleted()) : std::string(); });
   probes.Register("dialog.top", [] {
     Dialog* top = Dialogs::Top();
     return top ? top->gameObject().name() : std::string();

@@ -4,7 +4,6 @@
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
 #include "play/LevelAchievements.h"
-#include "play/LevelTasks.h"
 #include "play/RatePrompt.h"
 #include "table/CardLook.h"
 #include "table/EditorSelection.h"
@@ -36,7 +35,6 @@ std::vector<Services::Seam> Services::Seams() const {
       Entry("table.boosters", table.boosters),
       Entry("table.hint", table.hint),
       Entry("table.editor", table.editor),
-      Entry("play.tasks", play.tasks),
       Entry("play.achievements", play.achievements),
       Entry("play.rate", play.rate),
       Entry("play.foundItems", play.foundItems),

@@ -8,6 +8,7 @@
 #include "engine/util/Localization.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
+#include "play/BoardTasks.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
@@ -17,6 +18,9 @@ namespace test {
 namespace {
 
 using game::CardType;
+
+// Clearing the table is the only objective by default; these levels have none.
+constexpr const char* kNoObjectives = R"({"ClearAllCards":false})";
 
 class LevelFlow : public LevelTest {
  protected:
@@ -53,7 +57,8 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_EQ(deck.size(), stock);
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 
-  // The last round cleared: no leftover bonus, the dialog after 1 s.
+  // The last round cleared: no leftover bonus; the dialog waits until the
+  // clear-table objective, completed now, has been shown for 3 s.
   WaitForPlay();
   ClearTable();
   const double completedAfter = SecondsUntil([&] { return !level().Playing; });
@@ -61,9 +66,10 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_TRUE(stats().LevelCompleted);
   const int score = stats().Score;
   const double dialogAfter = SecondsUntil([&] { return Completions() == 1; });
-  EXPECT_NEAR(dialogAfter, 1.0, 0.05);
+  EXPECT_NEAR(dialogAfter, game::BoardTasks::kWaitAfterCompletion, 0.05);
   driver.Run(2);
-  EXPECT_EQ(stats().Score, score) << "level 1's leftover stock scores nothing";
+  EXPECT_EQ(stats().Score, score + game::BoardTasks::kGlowPoints)
+      << "the objective's points, and level 1's leftover stock scores nothing";
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 }
 
@@ -114,6 +120,7 @@ TEST_F(LevelFlow, LevelOneOpeningCardsAreNotReplacedByTheHelpingCard) {
 }
 
 TEST_F(LevelFlow, ThreeRoundsAddThreeThenTwoStockCardsAndCarryTheStatistics) {
+  WriteConfig(960, kNoObjectives);
   WriteRound(960, "", Row({5}));
   WriteRound(960, "b", Row({6}));
   WriteRound(960, "c", Row({7}));
@@ -217,6 +224,7 @@ TEST_F(LevelFlow, OnlyBombsAndRocketsLeftAreClearedAt150Each) {
   cards.push_back({CardType::Bomb, -1, 0, 0});
   cards.push_back({CardType::RocketLeft, -1, 200, 0});
   cards.push_back({CardType::RocketUp, -1, 400, 0});
+  WriteConfig(961, kNoObjectives);
   WriteRound(961, "", cards);
   Open(961);
   PlayNumber(5);
@@ -246,7 +254,7 @@ TEST_F(LevelFlow, ALoneJokerStaysAndTheLevelPlaysOn) {
 // Four cards left in the stock fly to the score counter 0.2 s apart, landing
 // 1 s after they start; the dialog opens 1.8 s after completion.
 TEST_F(LevelFlow, LeftoverStockCardsLandOneAfterAnotherThenTheDialogOpens) {
-  WriteThresholds(963, 100000, 200000, 300000);
+  WriteConfig(963, kNoObjectives);
   WriteRound(963, "", Row({5}));
   Open(963);
   while (board().Deck.size() > 4) {
@@ -279,7 +287,7 @@ TEST_F(LevelFlow, LeftoverStockCardsLandOneAfterAnotherThenTheDialogOpens) {
 }
 
 TEST_F(LevelFlow, TheCompletionDialogWaitsForCoinsInFlight) {
-  WriteThresholds(963, 100000, 200000, 300000);
+  WriteConfig(963, kNoObjectives);
   WriteRound(963, "", Row({5}));
   Open(963);
   EmptyStock();
@@ -296,11 +304,8 @@ TEST_F(LevelFlow, TheCompletionDialogWaitsForCoinsInFlight) {
 }
 
 TEST_F(LevelFlow, AMissingObjectiveFailsTheLevelWithoutBonuses) {
-  WriteThresholds(963, 100000, 200000, 300000);
+  WriteConfig(963, R"({"CardsInARow":5})");
   WriteRound(963, "", Row({5}));
-  FakeTasks tasks;
-  tasks.allCompleted = false;
-  driver.services().play.tasks = &tasks;
   Open(963);
   ClearTable();
   ASSERT_GE(SecondsUntil([&] { return Failures() == 1; }, 1), 0);

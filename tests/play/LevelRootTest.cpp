@@ -45,10 +45,12 @@ TEST_F(LevelRoot, ACommandLineLevelPlaysForANewProfileAndRecordsTheResult) {
   ClearTable();
   ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
   EXPECT_EQ(driver.Probe("dialog.top"), "formLevelCompleted");
-  EXPECT_EQ(driver.Probe("saved.level.2.completed"), "true");
-  EXPECT_EQ(driver.Probe("saved.level.3.locked"), "false");
-  EXPECT_EQ(driver.Probe("saved.unlocked"), "3");
+  EXPECT_EQ(analytics->Count("LevelCompleted 2"), 1);
+  // The result is recorded 0.6 s after the dialog was asked for.
+  EXPECT_EQ(player->SaveData.ActiveLevel, 2);
+  driver.Run(game::formLevelCompleted::kStarsAfter + 0.05);
   EXPECT_EQ(player->SaveData.ActiveLevel, 3);
+  EXPECT_TRUE(player->SaveData.Level(2).Completed);
 
   // The gold counter follows the profile's gold.
   player->SaveData.SetGold(250);
@@ -57,6 +59,10 @@ TEST_F(LevelRoot, ACommandLineLevelPlaysForANewProfileAndRecordsTheResult) {
   ASSERT_TRUE(driver.Click("btContinue"));
   driver.Run(1);
   EXPECT_EQ(driver.Probe("scene"), "map");
+  // Leaving the level saved it.
+  EXPECT_EQ(driver.Probe("saved.level.2.completed"), "true");
+  EXPECT_EQ(driver.Probe("saved.level.3.locked"), "false");
+  EXPECT_EQ(driver.Probe("saved.unlocked"), "3");
 }
 
 TEST_F(LevelRoot, CheatKeysAddGoldAndClearTheTable) {

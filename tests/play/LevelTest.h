@@ -53,10 +53,12 @@ class LevelTest : public ::testing::Test {
     json += "]}";
     Write(game::CardBoard::LevelName(level) + letter, json);
   }
-  void WriteThresholds(int level, int s1, int s2, int s3) {
-    Write(game::CardBoard::LevelName(level) + ".cfg", "{\"Score1Star\":" + std::to_string(s1) +
-                                                          ",\"Score2Star\":" + std::to_string(s2) +
-                                                          ",\"Score3Star\":" + std::to_string(s3) + "}");
+  void WriteThresholds(int level, int s1, int s2, int s3) { WriteConfig(level, "{}", s1, s2, s3); }
+  // The configuration with its objectives (the JSON of its task settings).
+  void WriteConfig(int level, const std::string& tasks, int s1 = 100000, int s2 = 200000, int s3 = 300000) {
+    Write(game::CardBoard::LevelName(level) + ".cfg",
+          "{\"Score1Star\":" + std::to_string(s1) + ",\"Score2Star\":" + std::to_string(s2) +
+              ",\"Score3Star\":" + std::to_string(s3) + ",\"Tasks\":" + tasks + "}");
   }
   // A row of plain cards with the given numbers.
   static std::vector<Placed> Row(const std::vector<int>& numbers) {

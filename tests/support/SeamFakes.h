@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "play/LevelTasks.h"
 #include "table/CardLook.h"
 #include "table/InputBlock.h"
 #include "table/TableAchievements.h"
@@ -54,15 +53,6 @@ struct FakeLook : game::CardLook {
   std::string language = "English";
   int front = 1;
   int back = 0;
-};
-
-struct FakeTasks : game::LevelTasks {
-  void Create() override {}
-  void Check() override {}
-  bool AllCompleted() const override { return allCompleted; }
-  bool NeedWait() const override { return false; }
-  void CompleteAll() override {}
-  bool allCompleted = true;
 };
 
 }  // namespace test

@@ -1,0 +1,44 @@
+#pragma once
+// The small builders the level scene's HUD and dialogs are made of: fixed
+// rectangles, pictures (plain or nine-sliced), labels, buttons with a
+// caption, and the dimmed frame every dialog sits in.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace game::hud {
+
+inline constexpr const char* kTitleFont = "Lobster";
+inline constexpr const char* kBodyFont = "OpenSans-Regular";
+inline constexpr eng::Color kGold = eng::Color::Hex(0xffd34d);
+inline constexpr eng::Color kPaper = eng::Color::Hex(0xfff4dc);
+inline constexpr eng::Color kShade{0.05f, 0.03f, 0.08f, 0.7f};
+
+eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
+                      eng::Vec2 size);
+eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
+                    eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast = false);
+// A picture whose sprite keeps its corners and edges at any size.
+eng::Image* Sliced(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
+                   eng::Vec2 at, eng::Vec2 size, bool raycast = false);
+eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
+                 eng::Vec2 size, float fontSize, const char* font = kTitleFont, eng::Color color = kPaper,
+                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter);
+eng::Button* MakeButton(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
+                        const std::string& caption, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size);
+// A full-stretch panel that dims the level, with a framed box in the middle.
+eng::GameObject* DialogFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 box,
+                             eng::Transform*& inner);
+
+}  // namespace game::hud

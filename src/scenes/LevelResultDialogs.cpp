@@ -1,0 +1,137 @@
+#include "scenes/LevelResultDialogs.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Localization.h"
+#include "play/Level.h"
+#include "play/formLevelCompleted.h"
+#include "play/formLevelFailed.h"
+#include "play/formMistake.h"
+#include "scenes/LevelHudParts.h"
+
+namespace game {
+
+using namespace hud;
+
+namespace {
+
+constexpr eng::Vec2 kBox{560, 440};
+constexpr eng::Vec2 kPortrait{144, 180};
+constexpr eng::Vec2 kPortraitAt{24, -80};
+// The right part of the box, beside the portrait.
+constexpr float kSideX = 80;
+constexpr eng::Vec2 kRibbon{360, 44};
+constexpr float kObjectiveFont = 16;
+constexpr eng::Color kInk = eng::Color::Hex(0x3b1f2b);
+
+eng::Image* Portrait(eng::Scene& scene, eng::Transform& box) {
+  eng::Image* image = Picture(scene, box, "Char", "Char_01", {0, 1}, kPortraitAt, kPortrait);
+  image->SetPreserveAspect(true);
+  return image;
+}
+
+// A ribbon with an objective's text on it, and a check mark at its right end.
+eng::Image* Ribbon(eng::Scene& scene, eng::Transform& box, const char* name, float y, eng::Text*& text,
+                   eng::GameObject** check) {
+  eng::Image* ribbon = Sliced(scene, box, name, formLevelFailed::kRibbonDone, {0.5f, 1}, {kSideX, y}, kRibbon);
+  text = Label(scene, ribbon->transform(), "label", {0.5f, 0.5f}, {-8, 0}, {kRibbon.x - 70, kRibbon.y - 6},
+               kObjectiveFont, kBodyFont, kInk);
+  text->SetAutoSize(true);
+  text->SetAutoSizeMin(11);
+  text->SetAutoSizeMax(kObjectiveFont);
+  if (check) *check = &Picture(scene, ribbon->transform(), "Check", "task_check", {1, 0.5f}, {-10, 2}, {30, 30})
+                           ->gameObject();
+  return ribbon;
+}
+
+void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+  eng::Transform* box = nullptr;
+  eng::GameObject* object = DialogFrame(scene, dialogs, "formLevelCompleted", kBox, box);
+  auto* done = object->AddComponent<formLevelCompleted>();
+  done->TitleText = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {kBox.x - 40, 50}, 40);
+  done->Char = Portrait(scene, *box);
+  const float starX[] = {-80, 0, 80};
+  eng::Image* stars[3];
+  for (int i = 0; i < 3; ++i) {
+    eng::Image* slot =
+        Picture(scene, *box, "StarSlot", "skull_star.disable", {0.5f, 1}, {kSideX + starX[i], -84}, {72, 72});
+    stars[i] = Picture(scene, slot->transform(), "Star", "skull_star.enable", {0.5f, 0.5f}, {0, 0}, {72, 72});
+  }
+  done->Star1 = stars[0];
+  done->Star2 = stars[1];
+  done->Star3 = stars[2];
+  done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -170}, {320, 44}, 34, kTitleFont, kGold);
+  eng::Text* first = nullptr;
+  eng::Text* second = nullptr;
+  Ribbon(scene, *box, "Objective1", -226, first, nullptr);
+  done->Objective2Holder = &Ribbon(scene, *box, "Objective2", -276, second, nullptr)->gameObject();
+  done->labelObjective1 = first;
+  done->labelObjective2 = second;
+  done->btContinue = MakeButton(scene, *box, "btContinue", "button_green", texts.GetTranslation("continue"),
+                                {0.5f, 0}, {0, 26}, {240, 56});
+  done->btContinue->onClick.AddListener([done] { done->Continue(); });
+  done->OkButton = done->btContinue.get();
+  object->SetActive(false);
+  level.dialogLevelCompleted = done;
+}
+
+void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+  eng::Transform* box = nullptr;
+  eng::GameObject* object = DialogFrame(scene, dialogs, "formLevelFailed", kBox, box);
+  auto* fail = object->AddComponent<formLevelFailed>();
+  fail->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {kBox.x - 40, 50}, 40);
+  fail->Char = Portrait(scene, *box);
+  fail->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -84}, {320, 40}, 30, kTitleFont, kGold);
+  fail->labelReason = Label(scene, *box, "labelReason", {0.5f, 1}, {kSideX, -136}, {340, 60}, 18, kBodyFont);
+  eng::Text* first = nullptr;
+  eng::Text* second = nullptr;
+  eng::GameObject* check1 = nullptr;
+  eng::GameObject* check2 = nullptr;
+  fail->Objective1Sprite = Ribbon(scene, *box, "Objective1", -210, first, &check1);
+  fail->Objective2Sprite = Ribbon(scene, *box, "Objective2", -262, second, &check2);
+  fail->Title1 = first;
+  fail->Title2 = second;
+  fail->Objective1Check = check1;
+  fail->Objective2Check = check2;
+  fail->btRetry = MakeButton(scene, *box, "btRetry", "button_orange", texts.GetTranslation("retry"), {0.5f, 0},
+                             {-110, 26}, {200, 56});
+  fail->btMap = MakeButton(scene, *box, "btMap", "button_purple", texts.GetTranslation("tomap"), {0.5f, 0},
+                           {110, 26}, {200, 56});
+  fail->btRetry->onClick.AddListener([fail] { fail->Retry(); });
+  fail->btMap->onClick.AddListener([fail] { fail->BackToMap(); });
+  fail->OkButton = fail->btRetry.get();
+  object->SetActive(false);
+  level.dialogLevelFailed = fail;
+}
+
+void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+  eng::Transform* box = nullptr;
+  eng::GameObject* object = DialogFrame(scene, dialogs, "formMistake", {440, 280}, box);
+  auto* mistake = object->AddComponent<formMistake>();
+  Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {400, 50}, 38)->SetText(texts.GetTranslation("mistaketitle"));
+  Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, kBodyFont)
+      ->SetText(texts.GetTranslation("mistaketext"));
+  mistake->btOk = MakeButton(scene, *box, "btOk", "button_orange", texts.GetTranslation("continue"), {0.5f, 0},
+                             {0, 26}, {220, 56});
+  mistake->btOk->onClick.AddListener([mistake] { mistake->Ok(); });
+  mistake->OkButton = mistake->btOk.get();
+  object->SetActive(false);
+  level.dialogMistake = mistake;
+}
+
+}  // namespace
+
+void BuildResultDialogs(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
+  const eng::Localization& texts = scene.engine().localization();
+  BuildCompleted(scene, dialogs, level, texts);
+  BuildFailed(scene, dialogs, level, texts);
+  BuildMistake(scene, dialogs, level, texts);
+}
+
+}  // namespace game
