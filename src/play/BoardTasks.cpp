@@ -94,8 +94,8 @@ void BoardTasks::OpenClose() {
 
 void BoardTasks::GlowNow() {
   if (!Glow) return;
+  // Each completion has its own shrink, so two at once pay twice.
   eng::Transform& t = Glow->transform();
-  engine().tweens().Kill(eng::TweenKey(t));
   Glow->SetActive(true);
   t.SetLocalScale({1, 1, 1});
   eng::Ref<eng::GameObject> glow(Glow.get());

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "engine/net/Analytics.h"
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
+#include "play/PlayLog.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
 
@@ -46,6 +49,16 @@ TEST_F(LevelRoot, ACommandLineLevelPlaysForANewProfileAndRecordsTheResult) {
   ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
   EXPECT_EQ(driver.Probe("dialog.top"), "formLevelCompleted");
   EXPECT_EQ(analytics->Count("LevelCompleted 2"), 1);
+#ifndef NDEBUG
+  // Debug builds log the run.
+  std::ifstream log(std::filesystem::path(game::Main::main->SaveFolder) / game::PlayLog::kFileName);
+  std::string header, line, more;
+  std::getline(log, header);
+  std::getline(log, line);
+  EXPECT_EQ(header, game::PlayLog::kHeader);
+  EXPECT_EQ(line.rfind("Player;1;2;2;", 0), 0u) << line;
+  EXPECT_FALSE(std::getline(log, more));
+#endif
   // The result is recorded 0.6 s after the dialog was asked for.
   EXPECT_EQ(player->SaveData.ActiveLevel, 2);
   driver.Run(game::formLevelCompleted::kStarsAfter + 0.05);

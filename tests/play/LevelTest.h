@@ -29,6 +29,7 @@ class LevelTest : public ::testing::Test {
     game::CardType type;
     int number;
     float x, y;
+    game::Naipe naipe = game::Naipe::Club;
   };
 
   void SetUp() override {
@@ -39,13 +40,14 @@ class LevelTest : public ::testing::Test {
   }
   void UseShippedData() { driver.services().root.shareFolder = MARIGOLD_SHIPPED_DATA; }
 
-  // Writes round `letter` of `level`: face-up clubs, none covering another.
+  // Writes round `letter` of `level`: face-up cards, none covering another.
   void WriteRound(int level, const std::string& letter, const std::vector<Placed>& cards) {
     std::string json = "{\"Background\":2,\"Mesa\":[";
     for (size_t i = 0; i < cards.size(); ++i) {
       const Placed& c = cards[i];
       if (i) json += ',';
-      json += "{\"CardType\":" + std::to_string(static_cast<int>(c.type)) + ",\"CardNaipe\":0,\"CardNumber\":" +
+      json += "{\"CardType\":" + std::to_string(static_cast<int>(c.type)) +
+              ",\"CardNaipe\":" + std::to_string(static_cast<int>(c.naipe)) + ",\"CardNumber\":" +
               std::to_string(c.number) + ",\"Flipped\":true,\"Position\":{\"x\":" + std::to_string(c.x) +
               ",\"y\":" + std::to_string(c.y) +
               ",\"z\":-1},\"Rotation\":{\"x\":0,\"y\":0,\"z\":0},\"Obstacle\":\"\",\"FixedCard\":true}";
