@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenShortcuts.h"
@@ -23,6 +24,7 @@ void BoardTasks::Awake() {
   instance = this;
   isOpen = false;
   if (Board) Board->SetSizeDelta({kWidth, static_cast<float>(MinSize)});
+  ShowRows(false);
   if (Glow) Glow->transform().SetLocalScale({0, 0, 1});
 }
 
@@ -83,13 +85,21 @@ void BoardTasks::CompleteAll() {
 
 void BoardTasks::OpenClose() {
   if (hint && hint->Open()) hint->Close();
-  if (Board) {
-    engine().tweens().Kill(eng::TweenKey(*Board));
-    const float height = static_cast<float>(isOpen ? MinSize : MaxSize);
-    eng::DOSizeDelta(*Board, {kWidth, height}, kOpenSeconds)
-        .SetEase(isOpen ? eng::Ease::InBack : eng::Ease::OutBounce);
-  }
   isOpen = !isOpen;
+  // The rows show while the board opens and hide once it has closed.
+  if (isOpen) ShowRows(true);
+  if (!Board) return;
+  engine().tweens().Kill(eng::TweenKey(*Board));
+  const float height = static_cast<float>(isOpen ? MaxSize : MinSize);
+  eng::Tween size = eng::DOSizeDelta(*Board, {kWidth, height}, kOpenSeconds);
+  if (isOpen) {
+    size.SetEase(eng::Ease::OutBounce);
+  } else {
+    eng::Ref<BoardTasks> self(this);
+    size.SetEase(eng::Ease::InBack).OnComplete([self] {
+      if (self && !self->isOpen) self->ShowRows(false);
+    });
+  }
 }
 
 void BoardTasks::GlowNow() {
@@ -102,6 +112,11 @@ void BoardTasks::GlowNow() {
   eng::DOScale(t, eng::Vec3{0, 0, 1}, kGlowShrinkSeconds).SetDelay(kGlowHold).OnStart([glow] {
     if (glow) ScoreBonusText::Spawn(kGlowPoints, glow->transform().position());
   });
+}
+
+void BoardTasks::ShowRows(bool shown) {
+  if (!Panel) return;
+  if (auto* group = Panel->GetComponent<eng::CanvasGroup>()) group->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 void BoardTasks::LayOutRows() {

@@ -40,6 +40,7 @@ class BoardTasks : public eng::Component, public LevelTasks {
   int MinSize = 44;
   int MaxSize = 230;
   bool isOpen = false;
+  // Holds the rows; its canvas group hides them while the board is closed.
   eng::Ref<eng::GameObject> Panel;
   static BoardTasks* instance;
   eng::Ref<eng::Text> labelTop;
@@ -68,6 +69,8 @@ class BoardTasks : public eng::Component, public LevelTasks {
 
  private:
   void UpdateTopLine();
+  // The rows are drawn only while the board is open or opening.
+  void ShowRows(bool shown);
 };
 
 }  // namespace game

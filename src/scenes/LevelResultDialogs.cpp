@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/util/Localization.h"
 #include "play/Level.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
 #include "play/formMistake.h"
 #include "scenes/LevelHudParts.h"
+#include "scenes/LocalizedLabel.h"
 
 namespace game {
 
@@ -26,9 +26,19 @@ constexpr eng::Vec2 kPortrait{144, 180};
 constexpr eng::Vec2 kPortraitAt{24, -80};
 // The right part of the box, beside the portrait.
 constexpr float kSideX = 80;
-constexpr eng::Vec2 kRibbon{360, 44};
-constexpr float kObjectiveFont = 16;
+constexpr eng::Vec2 kRibbon{400, 46};
+constexpr float kObjectiveFont = 15;
 constexpr eng::Color kInk = eng::Color::Hex(0x3b1f2b);
+
+// A label or button caption that shows `term` in the player's language.
+void Localize(eng::Text* text, const char* term) { text->gameObject().AddComponent<LocalizedLabel>()->term = term; }
+
+eng::Button* TermButton(eng::Scene& scene, eng::Transform& box, const char* name, const char* sprite, const char* term,
+                        eng::Vec2 at, eng::Vec2 size) {
+  eng::Button* button = MakeButton(scene, box, name, sprite, term, {0.5f, 0}, at, size);
+  Localize(button->gameObject().GetComponentInChildren<eng::Text>(), term);
+  return button;
+}
 
 eng::Image* Portrait(eng::Scene& scene, eng::Transform& box) {
   eng::Image* image = Picture(scene, box, "Char", "Char_01", {0, 1}, kPortraitAt, kPortrait);
@@ -50,7 +60,7 @@ eng::Image* Ribbon(eng::Scene& scene, eng::Transform& box, const char* name, flo
   return ribbon;
 }
 
-void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   eng::Transform* box = nullptr;
   eng::GameObject* object = DialogFrame(scene, dialogs, "formLevelCompleted", kBox, box);
   auto* done = object->AddComponent<formLevelCompleted>();
@@ -73,15 +83,14 @@ void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level, co
   done->Objective2Holder = &Ribbon(scene, *box, "Objective2", -276, second, nullptr)->gameObject();
   done->labelObjective1 = first;
   done->labelObjective2 = second;
-  done->btContinue = MakeButton(scene, *box, "btContinue", "button_green", texts.GetTranslation("continue"),
-                                {0.5f, 0}, {0, 26}, {240, 56});
+  done->btContinue = TermButton(scene, *box, "btContinue", "button_green", "continue", {0, 26}, {240, 56});
   done->btContinue->onClick.AddListener([done] { done->Continue(); });
   done->OkButton = done->btContinue.get();
   object->SetActive(false);
   level.dialogLevelCompleted = done;
 }
 
-void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   eng::Transform* box = nullptr;
   eng::GameObject* object = DialogFrame(scene, dialogs, "formLevelFailed", kBox, box);
   auto* fail = object->AddComponent<formLevelFailed>();
@@ -99,10 +108,8 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level, const
   fail->Title2 = second;
   fail->Objective1Check = check1;
   fail->Objective2Check = check2;
-  fail->btRetry = MakeButton(scene, *box, "btRetry", "button_orange", texts.GetTranslation("retry"), {0.5f, 0},
-                             {-110, 26}, {200, 56});
-  fail->btMap = MakeButton(scene, *box, "btMap", "button_purple", texts.GetTranslation("tomap"), {0.5f, 0},
-                           {110, 26}, {200, 56});
+  fail->btRetry = TermButton(scene, *box, "btRetry", "button_orange", "retry", {-110, 26}, {200, 56});
+  fail->btMap = TermButton(scene, *box, "btMap", "button_purple", "tomap", {110, 26}, {200, 56});
   fail->btRetry->onClick.AddListener([fail] { fail->Retry(); });
   fail->btMap->onClick.AddListener([fail] { fail->BackToMap(); });
   fail->OkButton = fail->btRetry.get();
@@ -110,15 +117,13 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level, const
   level.dialogLevelFailed = fail;
 }
 
-void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level, const eng::Localization& texts) {
+void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   eng::Transform* box = nullptr;
   eng::GameObject* object = DialogFrame(scene, dialogs, "formMistake", {440, 280}, box);
   auto* mistake = object->AddComponent<formMistake>();
-  Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {400, 50}, 38)->SetText(texts.GetTranslation("mistaketitle"));
-  Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, kBodyFont)
-      ->SetText(texts.GetTranslation("mistaketext"));
-  mistake->btOk = MakeButton(scene, *box, "btOk", "button_orange", texts.GetTranslation("continue"), {0.5f, 0},
-                             {0, 26}, {220, 56});
+  Localize(Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {400, 50}, 38), "mistaketitle");
+  Localize(Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, kBodyFont), "mistaketext");
+  mistake->btOk = TermButton(scene, *box, "btOk", "button_orange", "continue", {0, 26}, {220, 56});
   mistake->btOk->onClick.AddListener([mistake] { mistake->Ok(); });
   mistake->OkButton = mistake->btOk.get();
   object->SetActive(false);
@@ -128,10 +133,9 @@ void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level, cons
 }  // namespace
 
 void BuildResultDialogs(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
-  const eng::Localization& texts = scene.engine().localization();
-  BuildCompleted(scene, dialogs, level, texts);
-  BuildFailed(scene, dialogs, level, texts);
-  BuildMistake(scene, dialogs, level, texts);
+  BuildCompleted(scene, dialogs, level);
+  BuildFailed(scene, dialogs, level);
+  BuildMistake(scene, dialogs, level);
 }
 
 }  // namespace game

@@ -28,11 +28,13 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "play/CoinBonus.h"
 #include "play/Level.h"
 #include "play/ScoreBonusText.h"
+#include "play/formLevelFailed.h"
 #include "play/ScoreCombo.h"
 #include "scenes/EffectPrefabs.h"
 #include "scenes/LevelHud.h"
@@ -441,6 +443,14 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   });
   probes.Register("tasks.all",
                   [tasks] { return tasks() ? eng::ProbeRegistry::Text(tasks()->AllCompleted()) : std::string(); });
+  // The failure dialog: the first two objectives' ribbons ("" when hidden) and why the run failed.
+  auto failed = [level] { return level() ? level()->dialogLevelFailed.get() : nullptr; };
+  auto ribbon = [](const eng::Ref<eng::Image>& image) {
+    return image && image->gameObject().activeSelf() ? image->sprite() : std::string();
+  };
+  probes.Register("failed.ribbon1", [failed, ribbon] { return failed() ? ribbon(failed()->Objective1Sprite) : std::string(); });
+  probes.Register("failed.ribbon2", [failed, ribbon] { return failed() ? ribbon(failed()->Objective2Sprite) : std::string(); });
+  probes.Register("failed.reason", [failed, text] { return failed() ? text(failed()->labelReason) : std::string(); });
   probes.Register("dialog.top", [] {
     Dialog* top = Dialogs::Top();
     return top ? top->gameObject().name() : std::string();

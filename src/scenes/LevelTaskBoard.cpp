@@ -6,6 +6,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,7 @@ BoardTasks* BuildTaskBoard(eng::Scene& scene, eng::Transform& hudRoot, HintDialo
 
   eng::GameObject* panel = Node(scene, t, "Panel", {0.5f, 1}, {0, -kTopLine},
                                 {BoardTasks::kWidth, BoardTasks::kRowHeight * kOpenRows});
+  panel->AddComponent<eng::CanvasGroup>();
   board->Panel = panel;
 
   eng::Image* glow = Picture(scene, hudRoot, "TasksGlow", "task_glow", {0, 1}, {-8, -56},

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -318,11 +319,14 @@ TEST_F(Objectives, TheBoardOpensAndClosesToItsSizes) {
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().x, game::BoardTasks::kWidth);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MaxSize));
   EXPECT_EQ(board.Canvas->sortingOrder, game::BoardTasks::kOpenOrder);
+  eng::CanvasGroup* rows = board.Panel->GetComponent<eng::CanvasGroup>();
+  EXPECT_FLOAT_EQ(rows->alpha(), 1);
   board.OpenClose();
   driver.Run(game::BoardTasks::kOpenSeconds + 0.05);
   EXPECT_FALSE(board.isOpen);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MinSize));
   EXPECT_EQ(board.Canvas->sortingOrder, 0);
+  EXPECT_FLOAT_EQ(rows->alpha(), 0) << "the rows hide once the board has closed";
 }
 
 }  // namespace
