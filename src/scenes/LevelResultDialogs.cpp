@@ -84,8 +84,10 @@ void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   done->labelObjective1 = first;
   done->labelObjective2 = second;
   done->btContinue = TermButton(scene, *box, "btContinue", "button_green", "continue", {0, 26}, {240, 56});
-  done->btContinue->onClick.AddListener([done] { done->Continue(); });
+  // The layout's actions, which the back and confirm keys press.
+  done->btContinue->onClick.AddPersistentListener([done] { done->Continue(); }, "formLevelCompleted.Continue");
   done->OkButton = done->btContinue.get();
+  done->EscapeButton = done->btContinue.get();
   object->SetActive(false);
   level.dialogLevelCompleted = done;
 }
@@ -110,9 +112,10 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   fail->Objective2Check = check2;
   fail->btRetry = TermButton(scene, *box, "btRetry", "button_orange", "retry", {-110, 26}, {200, 56});
   fail->btMap = TermButton(scene, *box, "btMap", "button_purple", "tomap", {110, 26}, {200, 56});
-  fail->btRetry->onClick.AddListener([fail] { fail->Retry(); });
-  fail->btMap->onClick.AddListener([fail] { fail->BackToMap(); });
+  fail->btRetry->onClick.AddPersistentListener([fail] { fail->Retry(); }, "formLevelFailed.Retry");
+  fail->btMap->onClick.AddPersistentListener([fail] { fail->BackToMap(); }, "formLevelFailed.BackToMap");
   fail->OkButton = fail->btRetry.get();
+  fail->EscapeButton = fail->btMap.get();
   object->SetActive(false);
   level.dialogLevelFailed = fail;
 }
@@ -124,8 +127,9 @@ void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   Localize(Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {400, 50}, 38), "mistaketitle");
   Localize(Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, kBodyFont), "mistaketext");
   mistake->btOk = TermButton(scene, *box, "btOk", "button_orange", "continue", {0, 26}, {220, 56});
-  mistake->btOk->onClick.AddListener([mistake] { mistake->Ok(); });
+  mistake->btOk->onClick.AddPersistentListener([mistake] { mistake->Ok(); }, "formMistake.Ok");
   mistake->OkButton = mistake->btOk.get();
+  mistake->EscapeButton = mistake->btOk.get();
   object->SetActive(false);
   level.dialogMistake = mistake;
 }

@@ -47,7 +47,7 @@ BoardTasks* BuildTaskBoard(eng::Scene& scene, eng::Transform& hudRoot, HintDialo
   board->labelTop = Label(scene, t, "labelTop", {0, 1}, {12, -4}, {BoardTasks::kWidth - 52, 36}, 22, kTitleFont,
                           kPaper, eng::TextAnchor::MiddleLeft);
   eng::Button* toggle = MakeButton(scene, t, "btTasks", "task_arrow", "", {1, 1}, {-8, -6}, {32, 32});
-  toggle->onClick.AddListener([board] { board->OpenClose(); });
+  toggle->onClick.AddPersistentListener([board] { board->OpenClose(); }, "BoardTasks.OpenClose");
 
   eng::GameObject* panel = Node(scene, t, "Panel", {0.5f, 1}, {0, -kTopLine},
                                 {BoardTasks::kWidth, BoardTasks::kRowHeight * kOpenRows});

@@ -108,12 +108,11 @@ class LevelDialogKeys : public LevelRoot, public ::testing::WithParamInterface<L
 TEST_P(LevelDialogKeys, PressTheDialogsButton) {
   const LevelKeyCase& c = GetParam();
   const std::string dialog = c.dialog;
-  FakeTasks tasks;
-  tasks.allCompleted = dialog != "formLevelFailed";
-  driver.services().play.tasks = &tasks;
   Open(2);
   if (dialog == "formMenu") {
     ASSERT_TRUE(driver.Click("btMenu"));
+  } else if (dialog == "formLevelFailed") {
+    level().EndTurn();
   } else {
     ClearTable();
   }
