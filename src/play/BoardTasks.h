@@ -34,7 +34,7 @@ class BoardTasks : public eng::Component, public LevelTasks {
   static constexpr float kGlowShrinkSeconds = 0.2f;
   static constexpr int kGlowPoints = 600;
   static constexpr int kOpenOrder = 100;
-  static constexpr float kRowHeight = 46;
+  static constexpr float kRowHeight = 58;
 
   eng::Ref<eng::RectTransform> Board;
   int MinSize = 44;

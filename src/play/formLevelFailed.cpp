@@ -42,7 +42,6 @@ std::string formLevelFailed::ReasonTerm() {
 void formLevelFailed::Show() {
   ++Shown;
   Level* level = Level::instance;
-  const CardBoard* board = CardBoard::instance;
   if (level) level->Playing = false;
   const Player* player = Main::main ? Main::main->player() : nullptr;
   if (Char && player) Char->SetSprite(player->SaveData.LastVisibleCharacter);
@@ -63,10 +62,19 @@ void formLevelFailed::Show() {
 
   const eng::Localization& texts = engine().localization();
   if (labelTitle) labelTitle->SetText(texts.Format("levelfailed", level ? level->ActiveLevel() : 1));
-  if (labelScore) labelScore->SetText(texts.Format("resultscore", board ? board->Stats.Score : 0));
+  ShowScore();
   if (labelReason) labelReason->SetText(texts.GetTranslation(ReasonTerm()));
   if (Main::main) Main::main->Save();
   Dialogs::ShowDialog(*this);
+}
+
+void formLevelFailed::ShowScore() {
+  const CardBoard* board = CardBoard::instance;
+  if (labelScore) labelScore->SetText(engine().localization().Format("resultscore", board ? board->Stats.Score : 0));
+}
+
+void formLevelFailed::Update() {
+  if (++frames_ % kRefreshFrames == 0) ShowScore();
 }
 
 void formLevelFailed::Retry() {

@@ -25,9 +25,9 @@ constexpr eng::Vec2 kBox{560, 440};
 constexpr eng::Vec2 kPortrait{144, 180};
 constexpr eng::Vec2 kPortraitAt{24, -80};
 // The right part of the box, beside the portrait.
-constexpr float kSideX = 80;
-constexpr eng::Vec2 kRibbon{400, 46};
-constexpr float kObjectiveFont = 15;
+constexpr float kSideX = 76;
+constexpr eng::Vec2 kRibbon{380, 56};
+constexpr float kObjectiveFont = 14;
 constexpr eng::Color kInk = eng::Color::Hex(0x3b1f2b);
 
 // A label or button caption that shows `term` in the player's language.
@@ -50,12 +50,13 @@ eng::Image* Portrait(eng::Scene& scene, eng::Transform& box) {
 eng::Image* Ribbon(eng::Scene& scene, eng::Transform& box, const char* name, float y, eng::Text*& text,
                    eng::GameObject** check) {
   eng::Image* ribbon = Sliced(scene, box, name, formLevelFailed::kRibbonDone, {0.5f, 1}, {kSideX, y}, kRibbon);
-  text = Label(scene, ribbon->transform(), "label", {0.5f, 0.5f}, {-8, 0}, {kRibbon.x - 70, kRibbon.y - 6},
+  // The ribbon's band lies a little above its middle, over the tails.
+  text = Label(scene, ribbon->transform(), "label", {0.5f, 0.5f}, {-6, 3}, {kRibbon.x - 76, kRibbon.y - 16},
                kObjectiveFont, kBodyFont, kInk);
   text->SetAutoSize(true);
   text->SetAutoSizeMin(11);
   text->SetAutoSizeMax(kObjectiveFont);
-  if (check) *check = &Picture(scene, ribbon->transform(), "Check", "task_check", {1, 0.5f}, {-10, 2}, {30, 30})
+  if (check) *check = &Picture(scene, ribbon->transform(), "Check", "check", {1, 0.5f}, {-40, 3}, {30, 30})
                            ->gameObject();
   return ribbon;
 }
@@ -79,8 +80,8 @@ void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -170}, {320, 44}, 34, kTitleFont, kGold);
   eng::Text* first = nullptr;
   eng::Text* second = nullptr;
-  Ribbon(scene, *box, "Objective1", -226, first, nullptr);
-  done->Objective2Holder = &Ribbon(scene, *box, "Objective2", -276, second, nullptr)->gameObject();
+  Ribbon(scene, *box, "Objective1", -218, first, nullptr);
+  done->Objective2Holder = &Ribbon(scene, *box, "Objective2", -278, second, nullptr)->gameObject();
   done->labelObjective1 = first;
   done->labelObjective2 = second;
   done->btContinue = TermButton(scene, *box, "btContinue", "button_green", "continue", {0, 26}, {240, 56});
@@ -104,8 +105,8 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   eng::Text* second = nullptr;
   eng::GameObject* check1 = nullptr;
   eng::GameObject* check2 = nullptr;
-  fail->Objective1Sprite = Ribbon(scene, *box, "Objective1", -210, first, &check1);
-  fail->Objective2Sprite = Ribbon(scene, *box, "Objective2", -262, second, &check2);
+  fail->Objective1Sprite = Ribbon(scene, *box, "Objective1", -200, first, &check1);
+  fail->Objective2Sprite = Ribbon(scene, *box, "Objective2", -260, second, &check2);
   fail->Title1 = first;
   fail->Title2 = second;
   fail->Objective1Check = check1;

@@ -22,7 +22,7 @@ using namespace hud;
 namespace {
 
 constexpr float kTopLine = 44;
-constexpr float kRowFont = 17;
+constexpr float kRowFont = 15;
 constexpr int kOpenRows = 4;
 
 }  // namespace

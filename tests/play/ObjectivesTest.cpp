@@ -291,6 +291,10 @@ TEST_F(Objectives, AMissedObjectiveFailsWithARedRibbonAndTheReason) {
   EXPECT_EQ(failed.Objective2Sprite->sprite(), game::formLevelFailed::kRibbonDone) << "the table was cleared";
   EXPECT_EQ(failed.labelReason->text(), "The table is clear, but a goal was missed:");
   EXPECT_EQ(failed.labelScore->text(), "Score: " + std::to_string(stats().Score));
+  // The cleared table's 600 arrive after the dialog opened; the score follows.
+  driver.Run(4);
+  EXPECT_EQ(failed.labelScore->text(), "Score: " + std::to_string(stats().Score));
+  EXPECT_GE(stats().Score, game::BoardTasks::kGlowPoints);
 }
 
 // The top line follows the first row not done; a row just completed stays
