@@ -144,8 +144,6 @@ void BoardTask::CheckTask() {
   if (_completed) Configure();
 }
 
-void BoardTask::FadeInMusic() { engine().audio().FadeMusic(1, kMusicFadeSeconds); }
-
 void BoardTask::Update() {
   if (_completed) CompletedTickCount += engine().time().deltaTime;
   if (++frames_ % kRefreshFrames == 0) Configure();

@@ -22,7 +22,6 @@ class BoardTask : public eng::Component {
   static constexpr const char* kPrefab = "Prefabs/Level/BoardTask";
   static constexpr const char* kCompletedSound = "Objective Completed Jingle";
   static constexpr int kRefreshFrames = 30;
-  static constexpr float kMusicFadeSeconds = 0.5f;
 
   game::TaskType TaskType = game::TaskType::ClearAllCards;
   eng::Ref<eng::Text> label;
@@ -40,7 +39,6 @@ class BoardTask : public eng::Component {
 
   void Configure();
   void CheckTask();
-  void FadeInMusic();
 
   void Update() override;
   void FixedUpdate() override;

@@ -59,7 +59,6 @@ void formLevelCompleted::Show(int cartasNaMesa) {
   if (Objective2Holder) Objective2Holder->SetActive(second != nullptr);
   const eng::Localization& texts = engine().localization();
   if (TitleText) TitleText->SetText(texts.Format("levelcompleted", levelNumber));
-  if (labelScore) labelScore->SetText(texts.Format("resultscore", score));
 
   if (board) board->SavePowerUps();
   if (level) level->HideHud(false);

@@ -62,19 +62,9 @@ void formLevelFailed::Show() {
 
   const eng::Localization& texts = engine().localization();
   if (labelTitle) labelTitle->SetText(texts.Format("levelfailed", level ? level->ActiveLevel() : 1));
-  ShowScore();
   if (labelReason) labelReason->SetText(texts.GetTranslation(ReasonTerm()));
   if (Main::main) Main::main->Save();
   Dialogs::ShowDialog(*this);
-}
-
-void formLevelFailed::ShowScore() {
-  const CardBoard* board = CardBoard::instance;
-  if (labelScore) labelScore->SetText(engine().localization().Format("resultscore", board ? board->Stats.Score : 0));
-}
-
-void formLevelFailed::Update() {
-  if (++frames_ % kRefreshFrames == 0) ShowScore();
 }
 
 void formLevelFailed::Retry() {

@@ -43,14 +43,7 @@ class formLevelFailed : public Dialog {
   void Retry();
   void BackToMap();
 
-  // Keeps the score current: an objective's points may still be on their way.
-  void Update() override;
-
  private:
-  static constexpr int kRefreshFrames = 30;
-  int frames_ = 0;
-
-  void ShowScore();
   // The term that says why the run failed, read from the table's statistics.
   static std::string ReasonTerm();
 };

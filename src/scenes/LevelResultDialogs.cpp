@@ -11,6 +11,7 @@
 #include "play/Level.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
+#include "play/ResultScoreLabel.h"
 #include "play/formMistake.h"
 #include "scenes/LevelHudParts.h"
 #include "scenes/LocalizedLabel.h"
@@ -78,6 +79,7 @@ void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   done->Star2 = stars[1];
   done->Star3 = stars[2];
   done->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -170}, {320, 44}, 34, kTitleFont, kGold);
+  done->labelScore->gameObject().AddComponent<ResultScoreLabel>();
   eng::Text* first = nullptr;
   eng::Text* second = nullptr;
   Ribbon(scene, *box, "Objective1", -218, first, nullptr);
@@ -100,6 +102,7 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   fail->labelTitle = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {kBox.x - 40, 50}, 40);
   fail->Char = Portrait(scene, *box);
   fail->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -84}, {320, 40}, 30, kTitleFont, kGold);
+  fail->labelScore->gameObject().AddComponent<ResultScoreLabel>();
   fail->labelReason = Label(scene, *box, "labelReason", {0.5f, 1}, {kSideX, -136}, {340, 60}, 18, kBodyFont);
   eng::Text* first = nullptr;
   eng::Text* second = nullptr;

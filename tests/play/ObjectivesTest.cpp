@@ -238,8 +238,10 @@ TEST_F(Objectives, AMistakeOpensTheMistakeDialogOnceAndThenTheFailure) {
 }
 
 // A row completed with the last play: the completion dialog waits until it
-// has been completed for 3 s, and each completed row pays 600.
+// has been completed for 3 s, and each completed row pays 600, which the
+// dialog's score shows as it arrives.
 TEST_F(Objectives, TheCompletionDialogWaitsForALateObjective) {
+  LoadTexts();
   WriteConfig(kLevel, R"({"CardsInARow":2})", 100, 200, 300);
   WriteRound(kLevel, "", LevelTest::Row({5, 6}));
   Open(kLevel);
@@ -255,6 +257,7 @@ TEST_F(Objectives, TheCompletionDialogWaitsForALateObjective) {
   driver.Run(2);
   // The two plays, then 600 for each of the two rows.
   EXPECT_EQ(stats().Score, 100 + 110 + 2 * game::BoardTasks::kGlowPoints);
+  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "Score: 1410") << "the score follows what arrives";
 }
 
 // One objective: both result dialogs hide the second line; a completed
