@@ -540,6 +540,9 @@ void Level::ShowLevelCompletedDialog(float _Delay) { StartRoutine(ShowLevelCompl
 
 eng::Routine Level::ShowLevelCompletedRoutine(float _Delay) {
   co_await eng::Wait(_Delay);
+  // An objective completed at the end is shown for its 3 s first; its points
+  // rise from the board meanwhile.
+  co_await eng::WaitWhile([this] { return seams_.tasks->NeedWait(); });
   // The dialog shows and records the final score and stars: the points of
   // the last plays land first, then the stars they cross are counted (on the
   // next frame) and pay their coins.
@@ -550,7 +553,6 @@ eng::Routine Level::ShowLevelCompletedRoutine(float _Delay) {
   co_await eng::WaitWhile([] {
     return CoinBonus::TotalCoinBonus > 0 || (ScoreCombo::instance && ScoreCombo::instance->StarsPopping());
   });
-  co_await eng::WaitWhile([this] { return seams_.tasks->NeedWait(); });
   if (dialogLevelCompleted && CardBoard) dialogLevelCompleted->Show(static_cast<int>(CardBoard->Mesa.size()));
 }
 

@@ -37,6 +37,8 @@ void formLevelCompleted::Show(int cartasNaMesa) {
   cardsLeft_ = cartasNaMesa;
   Level* level = Level::instance;
   CardBoard* board = CardBoard::instance;
+  // The run ends here; the clock of the table runs on behind the dialog.
+  secondsPlayed_ = board ? board->PlayingTickCount : 0.0f;
 #ifndef NDEBUG
   Log();
 #endif
@@ -47,7 +49,7 @@ void formLevelCompleted::Show(int cartasNaMesa) {
   const int levelNumber = level ? level->ActiveLevel() : 1;
   if (level && level->analytics())
     level->analytics()->Event("LevelCompleted " + std::to_string(levelNumber),
-                              {{"time", std::to_string(static_cast<int>(board ? board->PlayingTickCount : 0))},
+                              {{"time", std::to_string(static_cast<int>(secondsPlayed_))},
                                {"stars", std::to_string(stars)},
                                {"score", std::to_string(score)},
                                {"gold", std::to_string(player ? player->SaveData.Gold : 0)}});
@@ -77,8 +79,7 @@ void formLevelCompleted::StartShowStars() {
     if (star) star->transform().SetLocalScale({0, 0, 1});
   const CardBoard* board = CardBoard::instance;
   if (Player* player = ActivePlayer())
-    player->NextLevel(cardsLeft_, board ? board->PlayingTickCount : 0.0f, board ? board->Stats.TotalStars : 0);
-  }
+    player->NextLevel(cardsLeft_, secondsPlayed_, board ? board->Stats.TotalStars : 0);
   ShowStars(kFirstStarDelay);
 }
 
@@ -104,7 +105,7 @@ void formLevelCompleted::Log() {
   entry.chapter = player->SaveData.ActiveChapter;
   entry.level = player->SaveData.ActiveLevel;
   entry.levelFileName = player->SaveData.ActiveLevelFileName;
-  entry.seconds = board->PlayingTickCount;
+  entry.seconds = secondsPlayed_;
   entry.tableCards = static_cast<int>(board->Mesa.size());
   entry.stockCards = static_cast<int>(board->Deck.size());
   entry.wasteCards = static_cast<int>(board->DeckVirado.size());

@@ -53,6 +53,7 @@ class formLevelCompleted : public Dialog {
   void GrowStar(eng::Image* star, float delay, const char* sound, float volume);
 
   int cardsLeft_ = 0;
+  float secondsPlayed_ = 0;
 };
 
 }  // namespace game

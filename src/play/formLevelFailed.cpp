@@ -42,6 +42,7 @@ std::string formLevelFailed::ReasonTerm() {
 void formLevelFailed::Show() {
   ++Shown;
   Level* level = Level::instance;
+  const CardBoard* board = CardBoard::instance;
   if (level) level->Playing = false;
   const Player* player = Main::main ? Main::main->player() : nullptr;
   if (Char && player) Char->SetSprite(player->SaveData.LastVisibleCharacter);

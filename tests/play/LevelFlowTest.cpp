@@ -58,7 +58,8 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 
   // The last round cleared: no leftover bonus; the dialog waits until the
-  // clear-table objective, completed now, has been shown for 3 s.
+  // clear-table objective, completed now, has been shown for 3 s and its
+  // points have landed.
   WaitForPlay();
   ClearTable();
   const double completedAfter = SecondsUntil([&] { return !level().Playing; });
@@ -66,10 +67,11 @@ TEST_F(LevelFlow, LevelOneStockStartsWithTwoThenAceAndGivesNoBonuses) {
   EXPECT_TRUE(stats().LevelCompleted);
   const int score = stats().Score;
   const double dialogAfter = SecondsUntil([&] { return Completions() == 1; });
-  EXPECT_NEAR(dialogAfter, game::BoardTasks::kWaitAfterCompletion, 0.05);
-  driver.Run(2);
+  EXPECT_GE(dialogAfter, game::BoardTasks::kWaitAfterCompletion);
   EXPECT_EQ(stats().Score, score + game::BoardTasks::kGlowPoints)
-      << "the objective's points, and level 1's leftover stock scores nothing";
+      << "the dialog waits for the objective's points; level 1's leftover stock scores nothing";
+  driver.Run(2);
+  EXPECT_EQ(stats().Score, score + game::BoardTasks::kGlowPoints);
   EXPECT_EQ(stats().PlusCardsAnimating, 0);
 }
 

@@ -141,21 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
 // star those points cross.
 TEST_F(LevelRoot, TheCompletionCountsThePointsStillFlying) {
   driver.services().root.shareFolder = share.path();
-  WriteThresholds(1, 50, 1000, 2000);
+  std::filesystem::create_directories(share.path() / "lang");
+  std::filesystem::copy_file(std::filesystem::path(MARIGOLD_SHIPPED_DATA) / "lang" / "tasks.tsv",
+                             share.path() / "lang" / "tasks.tsv");
+  // No objective: the only points are the last play's.
+  WriteConfig(1, R"({"ClearAllCards":false})", 50, 1000, 2000);
   WriteRound(1, "", Row({5}));
   Open(1);
   PlayNumber(5);
   ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
   EXPECT_EQ(stats().Score, 100);
-  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "100");
+  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "Score: 100");
   EXPECT_EQ(stats().TotalStars, 1);
+  const float clock = board().PlayingTickCount;
+  driver.Run(game::formLevelCompleted::kStarsAfter + 0.05);
   const game::Player* player = game::Main::main->player();
   ASSERT_NE(player, nullptr);
   const game::LevelProgress* progress = player->SaveData.FindLevel(1);
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->Completed);
   EXPECT_EQ(progress->Stars, 1) << "the star crossed by the last play";
-  EXPECT_FLOAT_EQ(progress->Time, board().PlayingTickCount) << "the play clock, not the time since the start";
+  EXPECT_FLOAT_EQ(progress->Time, clock) << "the play clock when the dialog opened, not the time since the start";
+  ASSERT_TRUE(driver.Click("btContinue"));
+  driver.Run(1);
   EXPECT_EQ(driver.Probe("saved.level.1.stars"), "1");
 }
 

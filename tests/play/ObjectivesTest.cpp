@@ -238,11 +238,11 @@ TEST_F(Objectives, AMistakeOpensTheMistakeDialogOnceAndThenTheFailure) {
 }
 
 // A row completed with the last play: the completion dialog waits until it
-// has been completed for 3 s, and each completed row pays 600, which the
-// dialog's score shows as it arrives.
+// has been completed for 3 s and its points have landed; each completed row
+// pays 600.
 TEST_F(Objectives, TheCompletionDialogWaitsForALateObjective) {
   LoadTexts();
-  WriteConfig(kLevel, R"({"CardsInARow":2})", 100, 200, 300);
+  WriteConfig(kLevel, R"({"CardsInARow":2})");
   WriteRound(kLevel, "", LevelTest::Row({5, 6}));
   Open(kLevel);
   EmptyStock();
@@ -253,11 +253,12 @@ TEST_F(Objectives, TheCompletionDialogWaitsForALateObjective) {
   ASSERT_GE(completed, 0);
   EXPECT_TRUE(tasks().NeedWait());
   const double dialog = SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; });
-  EXPECT_NEAR(dialog, game::BoardTasks::kWaitAfterCompletion, 0.05);
-  driver.Run(2);
-  // The two plays, then 600 for each of the two rows.
+  EXPECT_GE(dialog, game::BoardTasks::kWaitAfterCompletion);
+  EXPECT_LT(dialog, game::BoardTasks::kWaitAfterCompletion + 1);
+  EXPECT_FALSE(tasks().NeedWait());
+  // The two plays, then 600 for each of the two rows, landed before the dialog.
   EXPECT_EQ(stats().Score, 100 + 110 + 2 * game::BoardTasks::kGlowPoints);
-  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "Score: 1410") << "the score follows what arrives";
+  EXPECT_EQ(level().dialogLevelCompleted->labelScore->text(), "Score: 1410");
 }
 
 // One objective: both result dialogs hide the second line; a completed

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
+#include "play/formLevelFailed.h"
 
 namespace test {
 namespace {
@@ -79,7 +80,11 @@ TEST_F(TableLayoutTest, EveryShippedLevelFitsTheFreePlayAreaAtEveryAspect) {
 
         const std::string letter = board().SubLevel;
         ClearTable();
-        ASSERT_GE(SecondsUntil([&] { return board().SubLevel != letter || level().dialogLevelCompleted->Shown > 0; }),
+        // The next round, or the end: completed, or failed on a missed objective.
+        ASSERT_GE(SecondsUntil([&] {
+                    return board().SubLevel != letter || level().dialogLevelCompleted->Shown > 0 ||
+                           level().dialogLevelFailed->Shown > 0;
+                  }),
                   0)
             << where;
         if (board().SubLevel == letter) break;
