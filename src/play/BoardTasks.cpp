@@ -120,6 +120,8 @@ void BoardTasks::ShowRows(bool shown) {
 }
 
 void BoardTasks::LayOutRows() {
+  // Open, the board fits its rows.
+  MaxSize = MinSize + static_cast<int>(kRowHeight * static_cast<float>(BoardTasksList.size()) + kRowsPadding);
   for (size_t i = 0; i < BoardTasksList.size(); ++i) {
     if (!BoardTasksList[i]) continue;
     eng::RectTransform::Of(BoardTasksList[i]->gameObject())

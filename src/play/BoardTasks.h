@@ -35,6 +35,7 @@ class BoardTasks : public eng::Component, public LevelTasks {
   static constexpr int kGlowPoints = 600;
   static constexpr int kOpenOrder = 100;
   static constexpr float kRowHeight = 58;
+  static constexpr float kRowsPadding = 10;
 
   eng::Ref<eng::RectTransform> Board;
   int MinSize = 44;
@@ -60,7 +61,7 @@ class BoardTasks : public eng::Component, public LevelTasks {
 
   void OpenClose();
   void GlowNow();
-  // Places the rows one under another in the panel.
+  // Places the rows one under another in the panel and sizes the open board to them.
   void LayOutRows();
 
   void Awake() override;

@@ -40,7 +40,6 @@ BoardTasks* BuildTaskBoard(eng::Scene& scene, eng::Transform& hudRoot, HintDialo
   board->Board = &eng::RectTransform::Of(object);
   board->Canvas = canvas;
   board->MinSize = static_cast<int>(kTopLine);
-  board->MaxSize = static_cast<int>(kTopLine + BoardTasks::kRowHeight * kOpenRows + 8);
   board->hint = hint;
   eng::Transform& t = object.transform();
 

@@ -321,6 +321,9 @@ TEST_F(Objectives, TheBoardOpensAndClosesToItsSizes) {
   game::BoardTasks& board = tasks();
   EXPECT_FALSE(board.isOpen);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MinSize));
+  // Open, it fits its two rows.
+  EXPECT_FLOAT_EQ(static_cast<float>(board.MaxSize),
+                  static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
   ASSERT_TRUE(driver.Click("btTasks"));
   driver.Run(game::BoardTasks::kOpenSeconds + 0.05);
   EXPECT_TRUE(board.isOpen);
@@ -333,6 +336,9 @@ TEST_F(Objectives, TheBoardOpensAndClosesToItsSizes) {
   driver.Run(game::BoardTasks::kOpenSeconds + 0.05);
   EXPECT_FALSE(board.isOpen);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MinSize));
+  // Open, it fits its two rows.
+  EXPECT_FLOAT_EQ(static_cast<float>(board.MaxSize),
+                  static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
   EXPECT_EQ(board.Canvas->sortingOrder, 0);
   EXPECT_FLOAT_EQ(rows->alpha(), 0) << "the rows hide once the board has closed";
 }
