@@ -177,7 +177,8 @@ TEST_F(Objectives, TenInARowIsResetByTheStockButNotByAPowerUpJoker) {
   EXPECT_FALSE(row->Completed());
   for (size_t i = 10; i < 15; ++i) Do(steps[i]);
 
-  game::Card* joker = board().AddCard(game::CardPosition::DeckPowerUps, game::CardType::Joker, 0, C, true, "", true);
+  game::Card* joker = board().AddCard(game::CardPosition::DeckPowerUps, game::CardType::Joker, 0, C, true,
+                                      game::ObstacleKind::None, true);
   ASSERT_NE(joker, nullptr);
   joker->FlipToDeckVirado(1);
   driver.Run(0.5);
