@@ -109,18 +109,20 @@ TEST_P(IncrementalDrawing, EveryFrameIsThePictureOfAFullRepaint) {
   EXPECT_GT(compared_, 20) << "frames drawn in part and compared";
 }
 
-// Scaled copies from the stretch cache draw what SDL's own scaled copies draw.
-TEST_P(IncrementalDrawing, StretchedCopiesAreSdlsScaledCopies) {
+// A full repaint now (the background layer copied in, scaled copies from the
+// stretch cache) is the picture every item drawn by SDL itself gives.
+TEST_P(IncrementalDrawing, FullRepaintsAreThePicturesOfBefore) {
   engine_.scenes().LoadScene(game::kLevelSceneName);
   runner_.input().Wait(1.3);  // cards on their way to the table
   SceneRenderer& scene = platform_.sceneRenderer();
   for (int shot = 0; shot < 3; ++shot) {
     std::vector<Uint32> pictures[2];
-    for (bool cached : {false, true}) {
-      scene.SetStretchCache(cached);
+    for (bool now : {false, true}) {
+      scene.SetIncremental(now);
+      scene.SetStretchCache(now);
       scene.Invalidate();
       scene.Draw(engine_, platform_.letterbox());
-      pictures[cached] = Pixels();
+      pictures[now] = Pixels();
     }
     size_t differing = 0;
     for (size_t i = 0; i < pictures[0].size(); ++i) differing += pictures[0][i] != pictures[1][i];
