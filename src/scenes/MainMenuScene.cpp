@@ -437,19 +437,7 @@ void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::fun
 
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
   scenes.Register(kMenuSceneName, [&seams](eng::Scene& scene) { BuildMenuScene(scene, seams); });
-  for (const char* name : {"intro", "editor"}) {
-    if (scenes.Has(name)) continue;
-    const std::string title = name;
-    scenes.Register(name, [title](eng::Scene& scene) { BuildPlaceholderScene(scene, title); });
-  }
-  if (!scenes.Has(kEndingSceneName)) {
-    scenes.Register(kEndingSceneName, [](eng::Scene& scene) {
-      BuildPlaceholderScene(scene, kEndingSceneName, [] {
-        LoadingScreen::NeedBackTo = kMapSceneName;
-        LoadingScreen::LoadLevel(kCreditsSceneName);
-      });
-    });
-  }
+  if (!scenes.Has("editor")) scenes.Register("editor", [](eng::Scene& scene) { BuildPlaceholderScene(scene, "editor"); });
 }
 
 void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams) {

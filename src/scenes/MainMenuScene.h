@@ -1,8 +1,8 @@
 #pragma once
 // The main menu scene "mainmenu" with its profile dialogs, the root's
 // options, quit and extras dialogs, the plain scenes that stand in for the
-// intro, the editor and the ending until they exist, the menu's probes, and
-// the widget helpers the menu and the credits build with.
+// editor until it exists, the menu's probes, and the widget helpers the
+// menu, the credits and the story scenes build with.
 
 #include <functional>
 #include <string>
@@ -48,8 +48,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams);
 // confirm keys leave it too. By default it leaves for the menu.
 void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::function<void()> leave = {});
 
-// "mainmenu", and "intro", "editor" and "ending" where nothing else is
-// registered; the ending stands in by rolling the credits, which return to the map.
+// "mainmenu", and "editor" where nothing else is registered.
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams);
 // The root's "Prefabs/formOptions", "Prefabs/formQuitGame", "Prefabs/formExtras"
 // and "Prefabs/formError".

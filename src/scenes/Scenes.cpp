@@ -12,6 +12,7 @@
 #include "scenes/GalleryScene.h"
 #include "scenes/Services.h"
 #include "scenes/MapScene.h"
+#include "scenes/StoryScenes.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   scenes.Register(kMapSceneName, [&services](eng::Scene& scene) {
     BuildMapScene(scene, services.map, services.root.shareFolder);
   });
+  RegisterStoryScenes(scenes);
   RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);
   // The reviewer's view of every sprite, text style and sound.
