@@ -244,6 +244,7 @@ void MapDialog::FlyBookAway() {
   book->SetAsLastSibling();
   if (Map->BookEye) Map->BookEye->SetActive(true);
   if (Map->BookFinalEye) Map->BookFinalEye->SetActive(true);
+  // The step goes on by itself once the book is gone.
   if (btOk) btOk->gameObject().SetActive(false);
   const eng::Vec3 at = book->localPosition();
   book->SetLocalPosition({at.x, at.y, at.z + kBookFront});
@@ -265,6 +266,7 @@ void MapDialog::FlyBookAway() {
           Invoke(
               [this, left] {
                 if (left) eng::DOScale(left->transform(), 1.0f, 0.1f);
+                if (btOk) btOk->gameObject().SetActive(true);
                 Close();
               },
               kBookEndWait);
