@@ -10,7 +10,6 @@
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
 #include "app/NotBuiltRewardedAds.h"
-#include "app/NotBuiltStory.h"
 #include "core/GameConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
@@ -67,7 +66,8 @@ void ConnectSeams(game::Services& s) {
   menu.links = s.links.get();
 
   game::MapSeams& map = s.map;
-  map.story = StandIn<game::NotBuiltStory>(s);
+  s.story.achievements = achievements;
+  map.story = &s.story;
   map.ads = StandIn<game::NotBuiltRewardedAds>(s);
   map.achievements = achievements;
 }

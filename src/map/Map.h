@@ -90,9 +90,11 @@ class Map : public eng::Component {
   void Update() override;
   void OnDestroy() override;
 
+  // The book button: the parent of BookEye (the story's last step takes it away).
+  eng::Transform* BookButton() const;
+
  private:
   void ScrollKeys();
-  eng::Transform* BookButton() const;
   bool playGrowing_ = false;
 };
 

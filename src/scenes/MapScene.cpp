@@ -28,6 +28,7 @@
 #include "map/MapSeams.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/StoryScenes.h"
 
 namespace game {
 namespace {
@@ -288,6 +289,7 @@ void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesyst
   map->ScrollArea = BuildPath(scene, mapObject->transform(), shareFolder);
   BuildHud(scene, mapObject->transform(), *map, *script);
   BuildMapDialogs(scene, layer, *map, *script);
+  BuildStoryDialog(scene, layer, *map);
 }
 
 void RegisterMapProbes(eng::ScriptRunner& runner) {

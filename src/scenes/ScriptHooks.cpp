@@ -7,6 +7,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/StoryScenes.h"
 #include "core/SaveProbes.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void ConnectScriptRunner(eng::ScriptRunner& runner) {
   RegisterUiProbes(runner);
   RegisterMenuProbes(runner.probes());
   RegisterMapProbes(runner);
+  RegisterStoryProbes(runner.probes());
   SaveProbes::Register(runner.probes(), []() -> const SaveData* { return Main::main ? &Main::main->SaveData : nullptr; });
 }
 

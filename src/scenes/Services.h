@@ -17,6 +17,7 @@
 #include "engine/net/Links.h"
 #include "engine/util/NotBuilt.h"
 #include "map/MapSeams.h"
+#include "story/Story.h"
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
 #include "table/TableSeams.h"
@@ -34,6 +35,7 @@ struct Services {
   TablePlayerData player;
   SavedCardLook look;
   RootInputBlock block;
+  Story story;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;

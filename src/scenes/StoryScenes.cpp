@@ -13,9 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/Main.h"
+#include "engine/script/ProbeRegistry.h"
 #include "scenes/MainMenuScene.h"
 #include "story/Ending.h"
 #include "story/Intro.h"
+#include "story/MapDialog.h"
 
 namespace game {
 namespace {
@@ -93,6 +96,24 @@ void BuildEndingScene(eng::Scene& scene) {
                              kEndingFontSize);
   label->SetAlpha(1);
   ending->EndingLabel = label;
+}
+
+void RegisterStoryProbes(eng::ProbeRegistry& probes) {
+  probes.Register("story.done", []() -> std::string {
+    const Player* p = Main::main ? Main::main->player() : nullptr;
+    if (!p) return {};
+    std::string done;
+    for (const std::string& tag : p->SaveData.PlayerDialog.Dialogs) done += (done.empty() ? "" : ",") + tag;
+    return done;
+  });
+  auto open = []() -> const MapDialog* {
+    const MapDialog* panel = MapDialog::instance;
+    return panel && panel->HasActiveDialog ? panel : nullptr;
+  };
+  probes.Register("story.step", [open] { return open() ? open()->DialogTag : std::string(); });
+  probes.Register("dialog.text", [open] { return open() && open()->label ? open()->label->text() : std::string(); });
+  probes.Register("dialog.speaker",
+                  [open] { return open() && open()->labelTitle ? open()->labelTitle->text() : std::string(); });
 }
 
 void RegisterStoryScenes(eng::SceneManager& scenes) {
