@@ -563,9 +563,7 @@ void Level::EndTurn() {
 
 bool Level::Undo() {
   engine().audio().Play("flip+place");
-  if (!CardBoard || CardBoard->DeckVirado.empty() || !CardBoard->CanUseUndowNow()) return false;
-  CardBoard->DeckVirado.back()->FlipBackFromDeckVirado();
-  return true;
+  return CardBoard && CardBoard->UndoCardFromDeckVirado();
 }
 
 void Level::LeaveTo(const std::string& scene, bool save) {

@@ -457,30 +457,6 @@ void Card::Mata(bool LiberaEmBaixo) {
   if (LiberaEmBaixo) LiberaCartasEmBaixo();
 }
 
-void Card::FlipBackFromDeckVirado() {
-  CardBoard* board = CardBoard::instance;
-  if (!board) return;
-  eng::Vec3 target = kEmptyStockSlot;
-  if (!board->Deck.empty()) {
-    const eng::Vec3 top = board->Deck.back()->transform().localPosition();
-    target = {top.x + 2, top.y, top.z - 1};
-  }
-  Info.Flipped = false;
-  SetCardPosition(game::CardPosition::Deck);
-  eng::Transform& t = transform();
-  t.SetPosition(t.position() - eng::Vec3(0, 0, kBackToStockNearer));
-  if (Base)
-    eng::DOLocalRotate(Base->transform(), kFaceDown, kBackToStockTurnSeconds)
-        .SetEase(eng::Ease::OutSine);
-  eng::DOLocalMove(t, target, kBackToStockMoveSeconds)
-      .SetEase(eng::Ease::InOutSine)
-      .OnComplete([] {
-        if (CardBoard::instance) CardBoard::instance->AlignCardsDeck();
-      });
-  Erase(board->Deck, this);
-  board->Deck.insert(board->Deck.begin(), this);
-}
-
 void Card::MoveBackToDeck() {
   CardBoard* board = CardBoard::instance;
   if (!board) return;

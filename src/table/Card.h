@@ -58,6 +58,11 @@ class Card : public eng::Component {
   static constexpr float kBackToStockNearer = 50.0f;
   static constexpr float kBackToStockTurnSeconds = 0.3f;
   static constexpr float kBackToStockMoveSeconds = 0.5f;
+  static constexpr float kUndoSeconds = 0.3f;
+  static constexpr float kShuffleOutX = 1000.0f;
+  static constexpr float kShuffleOutTurn = 720.0f;
+  static constexpr float kShuffleSeconds = 1.0f;
+  static constexpr float kShuffleBackTurn = 1080.0f;
   static constexpr float kPowerUpRiseSpeed = 100.0f;
   static constexpr float kPowerUpRiseTop = 30.0f;
   // Waste cards with more cards than this on top are not drawn.
@@ -145,7 +150,14 @@ class Card : public eng::Component {
   void LiberaCartasEmBaixo();
   void Mata();
   void Mata(bool LiberaEmBaixo);
-  void FlipBackFromDeckVirado();
+  // Takes the card's last move onto a waste pile back; false when it may not be undone.
+  bool Undo();
+  // The shuffle's steps: out of the view to one side, then (when the flight
+  // ends) swapped with a partner from the affected list, or given a new face.
+  void MoveOutToLeft();
+  void MoveOutToRight();
+  void ShuffleCard();
+  void ChangeRandomToAnotherCard();
   void MoveBackToDeck();
   void BringToFrontLayer();
   void MoveBackToDefaultLayer();
@@ -184,6 +196,11 @@ class Card : public eng::Component {
   void UpdatePowerUpRise();
   bool IsShakeTarget() const;
   void SetColliderOn(bool on);
+  // Ends every cover relation of the card, on both sides.
+  void ClearCover();
+  void MoveOut(float x, float turn);
+  // Flies to a stored place and turns to stored angles (a full extra spin), collider on at arrival.
+  void FlyBackTo(eng::Vec3 position, eng::Vec3 angles, bool flipped);
   void Play(const char* sound, float delay = 0);
 
   std::string _cardSprite;

@@ -37,6 +37,12 @@ class CardBoard : public eng::Component {
   static constexpr float kBonusSpin = 1080.0f;
   static constexpr float kPowerUpSpacing = 30.0f;
   static constexpr float kCursorGrowTo = 1.1f;
+  static constexpr float kLockShrinkSeconds = 0.5f;
+  static constexpr float kJokerDelay = 0.2f;
+  static constexpr float kJokerSeconds = 0.5f;
+  static constexpr float kJokerSpin = 1080.0f;
+  static constexpr float kShuffleSeconds = 2.0f;
+  static constexpr float kShuffleBlock = 2.3f;
 
   static CardBoard* instance;
   static bool TestingFromEditor;
@@ -119,6 +125,13 @@ class CardBoard : public eng::Component {
   Card* AddCard(game::CardPosition _positon, CardType _cardtype, int cardNumber, Naipe naipe, bool _Fliped,
                 ObstacleKind _Obstacle, bool _Fixed);
   void RemoveAllCards(bool ResetDeck);
+  // The booster actions: the second waste pile, the joker, the shuffle of the
+  // booster's affected cards, and undoing the last move onto the waste piles.
+  void UnlockDeck2();
+  void UseJoker();
+  void DoShuffle();
+  void ShuffleOnFinish();
+  bool UndoCardFromDeckVirado();
   // Gives every eligible table card a random face no other table card has.
   void FazShuffle();
   eng::Vec3 DeckPowerUpsFreePosition() const;
@@ -161,6 +174,7 @@ class CardBoard : public eng::Component {
 
  private:
   eng::Routine PlusCardsBonusRoutine(int n);
+  eng::Routine ShuffleRoutine();
   bool Designed(const Card* card) const;
   // Moves the top stock card onto waste pile `pile`; a designed card keeps its number only on this first turn.
   void TurnTopOnto(int pile);
