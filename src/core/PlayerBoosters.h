@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/data/Records.h"
+#include "table/BoosterType.h"
 
 namespace game {
 
@@ -30,6 +31,11 @@ struct PlayerBoosters {
 
   // How many of the eight boosters are unlocked.
   int TotalUnlocked() const;
+  // The stock and the unlock flag of one booster.
+  int32_t& Count(BoosterType type);
+  int32_t Count(BoosterType type) const { return const_cast<PlayerBoosters*>(this)->Count(type); }
+  bool& Unlocked(BoosterType type);
+  bool Unlocked(BoosterType type) const { return const_cast<PlayerBoosters*>(this)->Unlocked(type); }
 };
 
 }  // namespace game

@@ -17,7 +17,8 @@ class TablePlayerData : public TablePlayer {
   bool HasFoundItem(const std::string& key) const override { return Profile().HasFoundItem(key); }
   void AddFoundItem(const std::string& key) override { Profile().AddFoundItem(key); }
   std::vector<CardSave>& PowerUps() override { return Profile().PowerUps; }
-  int UndoBoosters() const override { return Profile().Boosters.Undo; }
+  int BoosterCount(BoosterType booster) const override { return Profile().Boosters.Count(booster); }
+  bool BoosterUnlocked(BoosterType booster) const override { return Profile().Boosters.Unlocked(booster); }
   bool FirstMistakeShown() const override { return Profile().PlayerHelp.FirstMistake; }
   void SetFirstMistakeShown() override { Profile().PlayerHelp.FirstMistake = true; }
 

@@ -30,20 +30,6 @@ void FadeIn(eng::CanvasGroup* group, float seconds) {
   eng::DOFade(*group, 1, seconds);
 }
 
-int32_t& Count(PlayerBoosters& b, BoosterType type) {
-  switch (type) {
-    case BoosterType::Shuffle: return b.Shuffle;
-    case BoosterType::ExtraCards: return b.ExtraCards;
-    case BoosterType::ExtraSlot: return b.ExtraSlot;
-    case BoosterType::Joker: return b.Joker;
-    case BoosterType::Undo: return b.Undo;
-    case BoosterType::CrystalBall: return b.CrystalBall;
-    case BoosterType::Sword: return b.Sword;
-    case BoosterType::Cannon: return b.Cannon;
-  }
-  return b.Shuffle;
-}
-
 }  // namespace
 
 std::string frameReward::MiniPicture(game::BoosterType type) {
@@ -142,7 +128,7 @@ void frameReward::CollectRewards() {
   StartRoutine(Collect());
   PlayerSaveData* profile = Profile();
   if (!profile) return;
-  if (!UnlockedBoosters.empty()) ++Count(profile->Boosters, BoosterType);
+  if (!UnlockedBoosters.empty()) ++profile->Boosters.Count(BoosterType);
   profile->SetGold(profile->Gold + kGold);
 }
 

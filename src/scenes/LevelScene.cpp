@@ -19,6 +19,7 @@
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/TableLayout.h"
+#include "table/TablePlayer.h"
 #include "table/effects/Cannon.h"
 #include "core/Main.h"
 #include "core/SaveCodec.h"
@@ -333,8 +334,33 @@ bool LevelTableDealt() {
   return b && b->PlayingAMaisDeUmSegundo() && !b->DeckVirado.empty() && !(Main::main && Main::main->IsUiBlocked());
 }
 
+namespace {
+
+// "boosters" (the counts) and "boosters.unlocked" (1 or 0): the eight
+// boosters of the player at the table, comma-joined in BoosterType order.
+void RegisterBoosterProbes(eng::ProbeRegistry& probes) {
+  auto joined = [](auto read) {
+    return [read]() -> std::string {
+      const CardBoard* board = CardBoard::instance;
+      if (!board) return "";
+      std::string out;
+      for (int i = 0; i <= static_cast<int>(BoosterType::Cannon); ++i) {
+        if (i > 0) out += ',';
+        out += std::to_string(read(*board->seams().player, static_cast<BoosterType>(i)));
+      }
+      return out;
+    };
+  };
+  probes.Register("boosters", joined([](const TablePlayer& p, BoosterType t) { return p.BoosterCount(t); }));
+  probes.Register("boosters.unlocked",
+                  joined([](const TablePlayer& p, BoosterType t) { return p.BoosterUnlocked(t) ? 1 : 0; }));
+}
+
+}  // namespace
+
 void RegisterLevelProbes(eng::ScriptRunner& runner) {
   eng::ProbeRegistry& probes = runner.probes();
+  RegisterBoosterProbes(probes);
   auto board = [] { return CardBoard::instance; };
   auto withBoard = [board](auto read) {
     return [board, read]() -> std::string {
@@ -366,6 +392,7 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                     const Card* c = b.CartaDeckVirado();
                     return c ? c->FaceName() : std::string();
                   }));
+  probes.Register("waste2.count", withBoard([](CardBoard& b) { return Number(static_cast<int>(b.DeckVirado2.size())); }));
   probes.Register("waste2.top", withBoard([](CardBoard& b) {
                     const Card* c = b.CartaDeckVirado2();
                     return c ? c->FaceName() : std::string();

@@ -279,7 +279,7 @@ void Card::CheckCardDeck() {
       Play("sfx_miss");
       board->TotalViradasSemUtilidade = 0;
       const TableSeams& seams = board->seams();
-      if (!seams.player->FirstMistakeShown() && seams.player->UndoBoosters() >= 1) {
+      if (!seams.player->FirstMistakeShown() && seams.player->BoosterCount(BoosterType::Undo) >= 1) {
         seams.player->SetFirstMistakeShown();
         seams.boosters->OfferUndoAfterFirstMistake();
       }

@@ -1,11 +1,12 @@
 #pragma once
 // What the card table reads and keeps of the player who plays it: the items
-// found on earlier plays, the carried power-up row, the undo boosters owned
-// and whether the first-mistake help was shown.
+// found on earlier plays, the carried power-up row, the boosters owned and
+// unlocked, and whether the first-mistake help was shown.
 
 #include <string>
 #include <vector>
 
+#include "table/BoosterType.h"
 #include "table/CardSave.h"
 
 namespace game {
@@ -18,7 +19,8 @@ class TablePlayer {
   virtual void AddFoundItem(const std::string& key) = 0;
   // The power-up cards carried from level to level.
   virtual std::vector<CardSave>& PowerUps() = 0;
-  virtual int UndoBoosters() const = 0;
+  virtual int BoosterCount(BoosterType booster) const = 0;
+  virtual bool BoosterUnlocked(BoosterType booster) const = 0;
   virtual bool FirstMistakeShown() const = 0;
   virtual void SetFirstMistakeShown() = 0;
 };

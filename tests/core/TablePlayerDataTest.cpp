@@ -35,7 +35,7 @@ TEST_F(TablePlayerDataTest, TheTableReadsAndKeepsTheActiveProfileOfTheRoot) {
   EXPECT_TRUE(ana.HasFoundItem("12_-240_35_CoinCard"));
   player.PowerUps().push_back(CardSave{});
   EXPECT_EQ(ana.PowerUps.size(), 1u);
-  EXPECT_EQ(player.UndoBoosters(), 4);
+  EXPECT_EQ(player.BoosterCount(game::BoosterType::Undo), 4);
   EXPECT_FALSE(player.FirstMistakeShown());
   player.SetFirstMistakeShown();
   EXPECT_TRUE(ana.PlayerHelp.FirstMistake);

@@ -115,6 +115,7 @@ TEST_F(BoosterActions, OpeningTheSecondPileTakesTheCardBelowTheStockTop) {
     EXPECT_TRUE(board().Deck2Unlocked);
     EXPECT_EQ(board().CartasSemUtilizadaAVerificarLista, (std::vector<int>{1, 2, 1}));
     ASSERT_EQ(board().DeckVirado2.size(), c.waste2) << c.stock << " in the stock";
+    EXPECT_EQ(driver.Probe("waste2.count"), std::to_string(c.waste2));
     EXPECT_EQ(board().Deck.size(), static_cast<size_t>(c.stock) - c.waste2);
     if (belowTop) {
       EXPECT_EQ(board().CartaDeckVirado2(), belowTop);
@@ -172,6 +173,18 @@ TEST_F(BoosterActions, ShuffleSwapsPairsAndRedealsTheOddCard) {
     EXPECT_EQ(inPlace, n % 2) << n << " cards";
     EXPECT_FALSE(board().CanUseUndowNow());
   }
+}
+
+TEST_F(BoosterActions, BoosterProbesReadThePlayersStockInBoosterOrder) {
+  game::PlayerBoosters& b = driver.services().player.Guest().Boosters;
+  b.ExtraSlot = 1;
+  b.Joker = 2;
+  b.Undo = 3;
+  b.UndoUnlocked = true;
+  b.CannonUnlocked = true;
+  OpenEmpty();
+  EXPECT_EQ(driver.Probe("boosters"), "0,0,1,2,3,0,0,0");
+  EXPECT_EQ(driver.Probe("boosters.unlocked"), "0,0,0,0,1,0,0,1");
 }
 
 }  // namespace
