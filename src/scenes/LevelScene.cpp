@@ -352,6 +352,14 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                     }
                     return out;
                   }));
+  probes.Register("table.sprites", withBoard([](CardBoard& b) {
+                    std::string out;
+                    for (const Card* c : b.Mesa) {
+                      if (!out.empty()) out += ',';
+                      out += c->frontSprite ? c->frontSprite->sprite() : std::string();
+                    }
+                    return out;
+                  }));
   probes.Register("table.blocked", withBoard([](CardBoard& b) {
                     std::string out;
                     for (const Card* c : TableLayout::BlockedCards(b)) {

@@ -25,7 +25,7 @@ bool Showing(const eng::Ref<Dialog>& dialog) { return dialog && dialog->gameObje
 
 std::string SystemLanguage() {
   const auto* ask = Main::main ? &Main::main->setup().systemLanguage : nullptr;
-  return ask && *ask ? (*ask)() : std::string("English");
+  return ask && *ask ? (*ask)() : eng::SystemLanguage();
 }
 }  // namespace
 
