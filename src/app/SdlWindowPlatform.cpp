@@ -3,7 +3,7 @@
 #include "app/SdlGameScreen.h"
 #include "core/MainBase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Paths.h"
 #include "engine/net/Links.h"

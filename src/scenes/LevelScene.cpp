@@ -13,7 +13,7 @@
 #include "engine/core/Pool.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
 #include "table/Card.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Button;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 #include "ui/ShowDialogEffect.h"
 

@@ -6,7 +6,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"

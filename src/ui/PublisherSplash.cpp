@@ -6,7 +6,7 @@
 
 #include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "ui/SpriteFadeInOut.h"
 #include "ui/Splash.h"

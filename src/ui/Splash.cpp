@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialogs.h"
 
 namespace game {

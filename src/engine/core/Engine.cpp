@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"

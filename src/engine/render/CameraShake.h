@@ -6,7 +6,7 @@
 // Game time: a paused game holds the camera still.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

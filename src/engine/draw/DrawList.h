@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/DrawTypes.h"
-#include "engine/ui/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 // resolution (768 units, y up), and conversions between screen and world.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 

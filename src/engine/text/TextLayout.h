@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/RichText.h"
+#include "engine/base/Math.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/base/Rect.h"
+#include "engine/text/RichText.h"
 
 namespace eng {
 

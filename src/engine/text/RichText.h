@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/base/Math.h"
+#include "engine/text/FontMetrics.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

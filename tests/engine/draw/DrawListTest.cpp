@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"

@@ -1,10 +1,10 @@
-#include "engine/ui/RichText.h"
+#include "engine/text/RichText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 
