@@ -47,6 +47,7 @@
 #include "ui/Dialogs.h"
 #include "scenes/Services.h"
 #include "ui/LoadingScreen.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -221,9 +222,9 @@ void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
   prefabs.Register(ScoreBonusText::kPrefab, [](eng::Scene& scene, eng::Transform* parent) {
     eng::GameObject* g = scene.CreateObject("ScoreBonusText", parent);
     auto* text = g->AddComponent<eng::WorldText>();
-    text->SetFont("Lobster");
+    text->SetFont(style::kDisplayFont);
     text->SetFontSize(kBonusFontSize);
-    text->SetColor(eng::Color::Hex(0xffe37a));
+    text->SetColor(style::kScoreText);
     text->sortingLayer = eng::SortingLayers::kUI;
     g->AddComponent<ScoreBonusText>()->text = text;
     return g;
@@ -242,10 +243,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   if (!Main::main && services.levelMakesRoot) scene.CreateObject("Main")->AddComponent<Main>(services.root);
   engine.audio().AddGroup(kSoundGroup, TableSounds());
 
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x1d5e3a);
+  widgets::SceneCamera(scene, style::kBaize);
 
   eng::GameObject* poolObject = scene.CreateObject("PoolLevel");
   auto* pool = poolObject->AddComponent<eng::SpawnPool>();
