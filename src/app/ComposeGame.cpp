@@ -42,6 +42,8 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
 void ConnectSeams(game::Services& s) {
   auto* achievements = StandIn<game::NotBuiltAchievements>(s);
   auto* rating = StandIn<game::NotBuiltRating>(s);
+  s.root.keys = &s.keys;
+  s.root.achievements = achievements;
 
   game::TableSeams& table = s.table;
   table.player = &s.player;

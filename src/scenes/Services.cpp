@@ -1,5 +1,7 @@
 #include "scenes/Services.h"
 
+#include "core/RootAchievements.h"
+#include "core/RootKeys.h"
 #include "map/RewardedAds.h"
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
@@ -28,6 +30,8 @@ Services::Seam Entry(const char* name, Interface* seam) {
 
 std::vector<Services::Seam> Services::Seams() const {
   return {
+      Entry("root.keys", root.keys),
+      Entry("root.achievements", root.achievements),
       Entry("table.player", table.player),
       Entry("table.look", table.look),
       Entry("table.block", table.block),

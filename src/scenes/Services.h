@@ -14,6 +14,7 @@
 #include "core/RootSetup.h"
 #include "core/SavedCardLook.h"
 #include "core/TablePlayerData.h"
+#include "ui/DialogKeys.h"
 #include "engine/net/Links.h"
 #include "engine/util/NotBuilt.h"
 #include "map/MapSeams.h"
@@ -34,6 +35,7 @@ struct Services {
   TablePlayerData player;
   SavedCardLook look;
   RootInputBlock block;
+  DialogKeys keys;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;

@@ -151,11 +151,4 @@ void Dialogs::ConfirmKeyPressed() {
   if (!top || !PressConfigured(top->OkButton.get())) ReturnEscapeEvent::OkPressed = true;
 }
 
-void Dialogs::ConnectKeys() {
-  Main* root = Main::main;
-  if (!root) return;
-  if (!root->BackKeyHandler) root->BackKeyHandler = BackKeyPressed;
-  if (!root->ConfirmKeyHandler) root->ConfirmKeyHandler = ConfirmKeyPressed;
-}
-
 }  // namespace game

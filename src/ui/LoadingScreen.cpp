@@ -48,7 +48,6 @@ void LoadingScreen::LoadLevel(std::string_view name) {
 }
 
 void LoadingScreen::Awake() {
-  Dialogs::ConnectKeys();
   // The root's scene builds the panel; this screen only drives it.
   Main* root = Main::main;
   game::Loading* panel = root && root->Loading ? root->Loading->GetComponent<game::Loading>() : nullptr;

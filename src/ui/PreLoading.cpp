@@ -49,7 +49,6 @@ void PreLoading::ApplyStoredSettings(const eng::Prefs& prefs) {
 }
 
 void PreLoading::Start() {
-  Dialogs::ConnectKeys();
   if (Main::main) Config = Main::main->Config;
   StartRoutine(Run());
 }

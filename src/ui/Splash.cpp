@@ -8,7 +8,6 @@
 namespace game {
 
 void Splash::Start() {
-  Dialogs::ConnectKeys();
   PodeSair = false;
   if (Logo) {
     Logo->SetColor({1, 1, 1, 0});
