@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/DesktopKeyboard.h"
 #include "app/NotBuiltAchievements.h"
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
@@ -67,6 +68,7 @@ void ConnectSeams(game::Services& s) {
   menu.moreGames = StandIn<game::NotBuiltMoreGames>(s);
   menu.rating = rating;
   menu.links = s.links.get();
+  menu.keyboard = s.keyboard.get();
 
   game::MapSeams& map = s.map;
   map.story = StandIn<game::NotBuiltStory>(s);
@@ -85,6 +87,8 @@ std::unique_ptr<game::Services> ComposeGame(eng::Engine& engine, const Options& 
     services->levelMakesRoot = true;
   }
   services->links = std::make_unique<eng::Links>(platform.MakeLinkOpener());
+  services->keyboard = std::make_unique<DesktopKeyboard>();
+  services->menu.pictures = &platform.pictures();
   ConnectSeams(*services);
   game::RegisterScenes(engine.scenes(), *services);
   game::RegisterPrefabs(engine.prefabs(), *services);

@@ -191,9 +191,10 @@ void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& men
                  [remove] { remove->DeletePlayerCancel(); }, "formDeletePlayer.DeletePlayerCancel");
 }
 
-void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
+void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, &layer, "formCreatePlayer", kSmallFrame, "newplayer");
   auto* create = parts.root->AddComponent<interfaceCreatePlayer>();
+  create->Keyboard = seams.keyboard;
   menu.formCreatePlayer = parts.dialog;
   create->Frame = &eng::RectTransform::Of(parts.frame->gameObject());
   create->PosYMobile = 150;
@@ -390,7 +391,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   menu->btMoreGames = moreGames;
 
   BuildPlayersDialogs(scene, layer, *menu);
-  BuildCreateDialog(scene, layer, *menu);
+  BuildCreateDialog(scene, layer, *menu, seams);
   menu->formError = BuildErrorDialog(scene, &layer)->GetComponent<formError>();
 }
 

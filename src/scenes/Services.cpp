@@ -16,6 +16,7 @@
 #include "table/TablePlayer.h"
 #include "ui/AchievementPanel.h"
 #include "ui/MoreGames.h"
+#include "ui/PictureFiles.h"
 #include "ui/StoreRating.h"
 
 namespace game {
@@ -47,6 +48,8 @@ std::vector<Services::Seam> Services::Seams() const {
       Entry("menu.achievements", menu.achievements),
       Entry("menu.moreGames", menu.moreGames),
       Entry("menu.rating", menu.rating),
+      Entry("menu.pictures", menu.pictures),
+      Entry("menu.keyboard", menu.keyboard),
       Entry("map.story", map.story),
       Entry("map.ads", map.ads),
       Entry("map.achievements", map.achievements),

@@ -22,6 +22,7 @@
 #include "play/LevelSeams.h"
 #include "table/TableSeams.h"
 #include "ui/MenuSeams.h"
+#include "ui/ScreenKeyboard.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ struct Services {
   SavedCardLook look;
   RootInputBlock block;
   DialogKeys keys;
+  // The desktop's on-screen keyboard (none).
+  std::unique_ptr<ScreenKeyboard> keyboard;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;

@@ -138,11 +138,12 @@ void BuildSplashScene(eng::Scene& scene) {
   splash->Logo->SetPreserveAspect(true);
 }
 
-void BuildPublisherSplashScene(eng::Scene& scene) {
+void BuildPublisherSplashScene(eng::Scene& scene, const MenuSeams& seams) {
   eng::Transform& layer = Screen(scene, "PublisherSplash", eng::Color::Black());
   eng::GameObject* g = scene.CreateObject("PublisherSplashScreen", &layer);
   eng::RectTransform::Of(*g).SetStretch();
   auto* splash = g->AddComponent<PublisherSplash>();
+  splash->Pictures = seams.pictures;
   eng::GameObject* picture = scene.CreateObject("SplashSprites", &g->transform());
   eng::RectTransform::Of(*picture).SetStretch();
   splash->SplashSprites = picture->AddComponent<eng::Image>();
@@ -157,7 +158,8 @@ void BuildPublisherSplashScene(eng::Scene& scene) {
 void RegisterStartScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
   scenes.Register(PreLoading::kSceneName, [&seams](eng::Scene& scene) { BuildPreLoadingScene(scene, seams); });
   scenes.Register(Splash::kSceneName, BuildSplashScene);
-  scenes.Register(PublisherSplash::kSceneName, BuildPublisherSplashScene);
+  scenes.Register(PublisherSplash::kSceneName,
+                  [&seams](eng::Scene& scene) { BuildPublisherSplashScene(scene, seams); });
 }
 
 }  // namespace game
