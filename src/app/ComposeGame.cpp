@@ -40,7 +40,7 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
   if (options.fullscreen) root.fullScreen = true;
 }
 
-void ConnectSeams(game::Services& s) {
+void ConnectSeams(game::Services& s, Platform& platform) {
   auto* achievements = StandIn<game::NotBuiltAchievements>(s);
   auto* rating = StandIn<game::NotBuiltRating>(s);
   s.root.keys = &s.keys;
@@ -69,6 +69,7 @@ void ConnectSeams(game::Services& s) {
   menu.rating = rating;
   menu.links = s.links.get();
   menu.keyboard = s.keyboard.get();
+  menu.pictures = &platform.pictures();
 
   game::MapSeams& map = s.map;
   map.story = StandIn<game::NotBuiltStory>(s);
@@ -88,8 +89,7 @@ std::unique_ptr<game::Services> ComposeGame(eng::Engine& engine, const Options& 
   }
   services->links = std::make_unique<eng::Links>(platform.MakeLinkOpener());
   services->keyboard = std::make_unique<DesktopKeyboard>();
-  services->menu.pictures = &platform.pictures();
-  ConnectSeams(*services);
+  ConnectSeams(*services, platform);
   game::RegisterScenes(engine.scenes(), *services);
   game::RegisterPrefabs(engine.prefabs(), *services);
   return services;
