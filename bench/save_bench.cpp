@@ -11,7 +11,7 @@
 
 #include "core/SaveCodec.h"
 #include "core/SaveStore.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Records.h"
 #include "scenes/LevelScene.h"

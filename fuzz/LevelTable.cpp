@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ComposeGame.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "scenes/LevelScene.h"
 #include "table/CardBoard.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/util/Localization.h"
 
 namespace {

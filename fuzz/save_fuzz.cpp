@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/SaveCodec.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "app/HeadlessPlatform.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/render/ParticleEmitter.h"

@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"

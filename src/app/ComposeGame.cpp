@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/DesktopKeyboard.h"
 #include "app/NotBuiltAchievements.h"
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
@@ -38,9 +39,11 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
   if (options.fullscreen) root.fullScreen = true;
 }
 
-void ConnectSeams(game::Services& s) {
+void ConnectSeams(game::Services& s, Platform& platform) {
   auto* achievements = StandIn<game::NotBuiltAchievements>(s);
   auto* rating = StandIn<game::NotBuiltRating>(s);
+  s.root.keys = &s.keys;
+  s.root.achievements = achievements;
 
   game::TableSeams& table = s.table;
   table.player = &s.player;
@@ -64,6 +67,8 @@ void ConnectSeams(game::Services& s) {
   menu.moreGames = StandIn<game::NotBuiltMoreGames>(s);
   menu.rating = rating;
   menu.links = s.links.get();
+  menu.keyboard = s.keyboard.get();
+  menu.pictures = &platform.pictures();
 
   game::MapSeams& map = s.map;
   s.story.achievements = achievements;
@@ -83,7 +88,8 @@ std::unique_ptr<game::Services> ComposeGame(eng::Engine& engine, const Options& 
     services->levelMakesRoot = true;
   }
   services->links = std::make_unique<eng::Links>(platform.MakeLinkOpener());
-  ConnectSeams(*services);
+  services->keyboard = std::make_unique<DesktopKeyboard>();
+  ConnectSeams(*services, platform);
   game::RegisterScenes(engine.scenes(), *services);
   game::RegisterPrefabs(engine.prefabs(), *services);
   return services;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/RootAchievements.h"
 #include "engine/util/NotBuilt.h"
 #include "play/LevelAchievements.h"
 #include "table/TableAchievements.h"
@@ -12,11 +13,14 @@
 namespace game {
 
 class NotBuiltAchievements : public eng::NotBuilt,
+                             public RootAchievements,
                              public TableAchievements,
                              public LevelAchievements,
                              public AchievementPanel {
  public:
   NotBuiltAchievements() : NotBuilt("achievements") {}
+  void Start() override { Say("nothing is registered"); }
+  void Check() override {}
   void SetDone(const std::string& id) override { Say(id + " done"); }
   void Add(const std::string& id, int amount) override { Say(id + " +" + std::to_string(amount)); }
   void AddLevelInaRow() override { Say("levels in a row +1"); }

@@ -17,7 +17,8 @@ class Engine;
 
 namespace game {
 class GameScreen;
-}
+class PictureFiles;
+}  // namespace game
 
 namespace app {
 
@@ -36,6 +37,8 @@ class Platform {
   virtual std::shared_ptr<game::GameScreen> screen() { return nullptr; }
   // Hands web links to the system's browser; null: links are refused (logged).
   virtual std::unique_ptr<eng::LinkOpener> MakeLinkOpener() { return nullptr; }
+  // Makes sprites of picture files for as long as the platform lives.
+  virtual game::PictureFiles& pictures() = 0;
 };
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "app/HeadlessPlatform.h"
 #include "core/GameConfig.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"

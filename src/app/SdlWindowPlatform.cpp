@@ -3,11 +3,10 @@
 #include "app/SdlGameScreen.h"
 #include "core/MainBase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Paths.h"
 #include "engine/net/Links.h"
-#include "ui/PublisherSplash.h"
 
 namespace app {
 
@@ -16,13 +15,11 @@ SdlWindowPlatform::SdlWindowPlatform(eng::Engine& engine, const eng::sdl::Platfo
   ok_ = sdl_.Init(engine, options);
   if (!ok_) return;
   sdl_.SetWebClient(&web_);
-  // The publisher's splash pictures become sprites the renderer draws.
-  game::PublisherSplash::PictureSprite = [this](const std::string& path, eng::Vec2) {
-    return sdl_.atlases().AddPictureFile(path);
-  };
 }
 
-SdlWindowPlatform::~SdlWindowPlatform() { game::PublisherSplash::PictureSprite = nullptr; }
+std::string SdlWindowPlatform::SpriteOf(const std::string& path, eng::Vec2) {
+  return sdl_.atlases().AddPictureFile(path);
+}
 
 std::function<bool(const std::string&)> SdlWindowPlatform::screenshots() {
   return [this](const std::string& file) { return sdl_.SaveScreenshot(engine_, file); };

@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "app/Platform.h"
+#include "ui/PictureFiles.h"
 #include "engine/sdl/CurlWebClient.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -16,10 +17,9 @@ class Paths;
 
 namespace app {
 
-class SdlWindowPlatform : public Platform {
+class SdlWindowPlatform : public Platform, public game::PictureFiles {
  public:
   SdlWindowPlatform(eng::Engine& engine, const eng::sdl::PlatformOptions& options);
-  ~SdlWindowPlatform() override;
   bool ok() const { return ok_; }
 
   std::string_view name() const override { return sdl_.headless() ? "headless" : "window"; }
@@ -29,6 +29,9 @@ class SdlWindowPlatform : public Platform {
   std::unique_ptr<eng::LinkOpener> MakeLinkOpener() override { return eng::sdl::SdlPlatform::MakeLinkOpener(); }
   // The window; headless: none (the root sizes a virtual screen).
   std::shared_ptr<game::GameScreen> screen() override;
+  game::PictureFiles& pictures() override { return *this; }
+  // The publisher's splash pictures become sprites the renderer draws.
+  std::string SpriteOf(const std::string& path, eng::Vec2 size) override;
 
  private:
   eng::Engine& engine_;

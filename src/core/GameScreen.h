@@ -3,7 +3,7 @@
 // current size and its full-screen flag. The window backend implements it;
 // VirtualScreen stands in without a window and remembers what was asked.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

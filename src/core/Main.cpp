@@ -1,8 +1,10 @@
 #include "core/Main.h"
 
+#include "core/RootAchievements.h"
+#include "core/RootKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -83,7 +85,7 @@ void Main::Save() {
 }
 
 void Main::StartAchievements() {
-  if (AchievementStarter) AchievementStarter();
+  setup().achievements->Start();
 }
 
 eng::GameObject* Main::CreateDialog(const char* prefab, const char* log) {
@@ -108,14 +110,14 @@ void Main::Update() {
   if (!IsTheRoot()) return;
   UpdateBase();
   const eng::Input& input = engine().input();
-  if (input.GetKeyDown("Escape") && BackKeyHandler) BackKeyHandler();
-  if (input.GetKeyDown("Return") && ConfirmKeyHandler) ConfirmKeyHandler();
+  if (input.GetKeyDown("Escape")) setup().keys->Back();
+  if (input.GetKeyDown("Return")) setup().keys->Confirm();
 
   savingClock_ += engine().time().unscaledDeltaTime;
   TimeToCheckAchievements -= engine().time().deltaTime;
   if (TimeToCheckAchievements <= 0) {
     TimeToCheckAchievements = kAchievementInterval;
-    if (AchievementCheck) AchievementCheck();
+    setup().achievements->Check();
   }
 }
 

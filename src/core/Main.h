@@ -47,15 +47,8 @@ class Main : public MainBase {
   float TimeToCheckAchievements = kAchievementInterval;
   game::SaveData SaveData;
 
-  // Where the screens that come later plug in: the dialog manager takes the
-  // back (Escape) and confirm (Return) keys, the achievement registry starts
-  // with the game and is checked every two seconds.
-  std::function<void()> BackKeyHandler;
-  std::function<void()> ConfirmKeyHandler;
-  std::function<void()> AchievementStarter;
   // Shows a message to the player in a dialog; the root scene sets it.
   std::function<void(const std::string&)> ShowError;
-  std::function<void()> AchievementCheck;
 
   bool Saving() const { return store_ && store_->Saving(); }
   // Seconds since the last accepted save (the throttle allows one a second).

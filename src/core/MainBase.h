@@ -15,7 +15,7 @@
 #include "core/GameScreen.h"
 #include "core/RootSetup.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {

@@ -17,6 +17,9 @@ class Analytics;
 
 namespace game {
 
+class RootAchievements;
+class RootKeys;
+
 enum class RunPlatform { Linux, Windows, MacOS };
 
 struct RootSetup {
@@ -38,6 +41,9 @@ struct RootSetup {
   RunPlatform platform = RunPlatform::Linux;
   // A debug build turns the developer keys on.
   bool debugBuild = false;
+  // Where the back and confirm keys go, and the achievements the root runs.
+  RootKeys* keys = nullptr;
+  RootAchievements* achievements = nullptr;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/SaveCodec.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Prefs.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "map/DustBurst.h"
 #include "map/Map.h"
 #include "map/MapDialogs.h"

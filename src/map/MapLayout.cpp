@@ -1,6 +1,6 @@
 #include "map/MapLayout.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 
 namespace game {

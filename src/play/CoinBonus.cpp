@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "play/Level.h"
 #include "table/CardBoard.h"

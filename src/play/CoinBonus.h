@@ -4,7 +4,7 @@
 // TotalCoinBonus counts the coins in flight across the whole run.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Pool.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "play/Level.h"
 #include "table/CardBoard.h"
 

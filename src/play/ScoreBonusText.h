@@ -3,7 +3,7 @@
 // score counter and credits its points to the level's score on arrival.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class WorldText;

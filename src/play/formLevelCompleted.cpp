@@ -10,7 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "play/BoardTask.h"
 #include "play/BoardTasks.h"

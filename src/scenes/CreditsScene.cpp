@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/Widgets.h"
 #include "ui/Credits.h"
 #include "ui/Logo.h"
 
 namespace game {
 namespace {
 
-constexpr eng::Color kBackground{0.07f, 0.05f, 0.1f, 1};
 constexpr int kCreditsSeconds = 45;
 constexpr float kScreenHeight = 768;
 constexpr eng::Vec2 kScrollSize{1100, 2600};
@@ -58,7 +58,7 @@ const std::string& CreditsText() {
 }
 
 void BuildCreditsScene(eng::Scene& scene) {
-  MenuCamera(scene, kBackground);
+  widgets::SceneCamera(scene, style::kDusk);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();
@@ -77,7 +77,7 @@ void BuildCreditsScene(eng::Scene& scene) {
   eng::RectTransform& scrollRect = eng::RectTransform::Of(*scroll);
   scrollRect.SetFixed({0.5f, 0.5f}, {0, startY}, kScrollSize);
   credits->Scroll = &scrollRect;
-  eng::Text* roll = MenuText(scene, scroll->transform(), "Text", {0, 0}, kScrollSize, "", kBodyFont, kFontSize);
+  eng::Text* roll = MenuText(scene, scroll->transform(), "Text", {0, 0}, kScrollSize, "", style::kBodyFont, kFontSize);
   roll->SetRichText(true);
   roll->SetAlignment(eng::TextAnchor::UpperCenter);
   roll->SetText(CreditsText());
@@ -88,7 +88,7 @@ void BuildCreditsScene(eng::Scene& scene) {
   BuildLogo(scene, logoGroup->transform(), kLogoY)->MoveLogoPosition = false;
 
   eng::Text* version = MenuText(scene, creditsObject->transform(), "LabelVersion", {0, 0}, kVersionSize, "",
-                                kBodyFont, 20, {1, 1, 1, 0.7f});
+                                style::kBodyFont, 20, {1, 1, 1, 0.7f});
   eng::RectTransform::Of(version->gameObject()).SetFixed({1, 0}, {-kVersionSize.x / 2 - 16, 30}, kVersionSize);
   version->SetAlignment(eng::TextAnchor::MiddleRight);
   credits->LabelVersion = version;

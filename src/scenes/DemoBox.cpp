@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/DemoBox.h"
 #include "scenes/DemoController.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,6 @@ constexpr const char* kBoxSprite = "demo/box";
 constexpr const char* kSoundGroup = "demo";
 constexpr eng::Vec2 kButtonPosition{30, -30};  // from the top-left corner, to the button's pivot
 constexpr eng::Vec2 kButtonSize{220, 60};
-constexpr const char* kFont = "OpenSans-Regular";
 constexpr float kFontSize = 28;
 }  // namespace
 
@@ -42,10 +42,7 @@ eng::GameObject* BuildDemoBox(eng::Scene& scene, eng::Transform* parent, std::st
 void BuildDemoScene(eng::Scene& scene) {
   scene.engine().audio().AddGroup(kSoundGroup, {DemoBox::kClickSound});
 
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x1d5e3a);
+  widgets::SceneCamera(scene, style::kBaize);
 
   BuildDemoBox(scene, nullptr, "boxA", {-kBoxSpacing, 0, 0}, eng::Color::Hex(0xe4572e));
   BuildDemoBox(scene, nullptr, "boxB", {0, 0, 0}, eng::Color::Hex(0xf3a712));
@@ -64,7 +61,7 @@ void BuildDemoScene(eng::Scene& scene) {
   eng::GameObject* label = scene.CreateObject("label", &button->transform());
   eng::RectTransform::Of(*label).SetStretch();
   auto* text = label->AddComponent<eng::Text>();
-  text->SetFont(kFont);
+  text->SetFont(style::kBodyFont);
   text->SetFontSize(kFontSize);
   text->SetColor(eng::Color::Black());
   text->raycastTarget = false;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class GameObject;

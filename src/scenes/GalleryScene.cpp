@@ -1,4 +1,5 @@
 #include "scenes/GalleryScene.h"
+#include "scenes/Widgets.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,10 +8,10 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
@@ -38,8 +39,6 @@ constexpr float kPanelWidth = 440;
 constexpr float kSoundRowHeight = 26;
 constexpr float kSoundListHeight = 300;
 constexpr float kWheelStep = 40;
-constexpr const char* kDisplayFont = "Lobster";
-constexpr const char* kBodyFont = "OpenSans-Regular";
 constexpr const char* kSoundGroup = "gallery";
 const eng::Color kBackground = eng::Color::Hex(0x2A1A4E);
 const eng::Color kPanel = eng::Color::Hex(0x5B1D4C, 0.85f);
@@ -113,15 +112,10 @@ class GalleryGrid : public eng::Component {
 
 eng::Text* AddText(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 position,
                    eng::Vec2 size, std::string text, const char* font, float fontSize, eng::Color color = kBone) {
-  eng::GameObject* o = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*o).SetFixed(anchor, position, size);
-  auto* t = o->AddComponent<eng::Text>();
+  eng::Text* t = widgets::Label(scene, parent, name, anchor, position, size,
+                                {font, fontSize, color, eng::TextAnchor::UpperLeft});
   t->SetText(std::move(text));
-  t->SetFont(font);
-  t->SetFontSize(fontSize);
-  t->SetColor(color);
   t->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Overflow);
-  t->raycastTarget = false;
   return t;
 }
 
@@ -140,13 +134,13 @@ void BuildGrid(eng::Scene& scene, const GalleryContent& content, eng::Transform&
       eng::GameObject* caption = scene.CreateObject("name", &cell->transform());
       caption->transform().SetLocalPosition({0, kLabelOffset, 0});
       auto* label = caption->AddComponent<eng::WorldText>();
-      label->SetFont(kBodyFont);
+      label->SetFont(style::kBodyFont);
       label->SetFontSize(kLabelSize);
       label->SetColor(kBone);
       label->SetWrapWidth(kCellSize.x - 6);
       grid->cells.push_back({cell, sprite, label});
     }
-  grid->header = AddText(scene, hud, "header", {0, 1}, {20, -16}, {900, 30}, "", kBodyFont, 16);
+  grid->header = AddText(scene, hud, "header", {0, 1}, {20, -16}, {900, 30}, "", style::kBodyFont, 16);
 }
 
 void BuildStyles(eng::Scene& scene, eng::Transform& panel) {
@@ -160,24 +154,24 @@ void BuildStyles(eng::Scene& scene, eng::Transform& panel) {
     float height;
   };
   const Line lines[] = {
-      {"display", "Display: Lobster for titles", kDisplayFont, 30, eng::FontStyle::Normal, kMarigold, 42},
-      {"body", "Body: Open Sans for everything else", kBodyFont, 18, eng::FontStyle::Normal, kBone, 26},
-      {"bold", "Bold body text", kBodyFont, 18, eng::FontStyle::Bold, kBone, 26},
-      {"italic", "Italic body text", kBodyFont, 18, eng::FontStyle::Italic, kBone, 26},
-      {"boldItalic", "Bold italic body text", kBodyFont, 18, eng::FontStyle::BoldItalic, kBone, 30},
+      {"display", "Display: Lobster for titles", style::kDisplayFont, 30, eng::FontStyle::Normal, kMarigold, 42},
+      {"body", "Body: Open Sans for everything else", style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 26},
+      {"bold", "Bold body text", style::kBodyFont, 18, eng::FontStyle::Bold, kBone, 26},
+      {"italic", "Italic body text", style::kBodyFont, 18, eng::FontStyle::Italic, kBone, 26},
+      {"boldItalic", "Bold italic body text", style::kBodyFont, 18, eng::FontStyle::BoldItalic, kBone, 30},
       {"colours",
        "<color=#F39C12>marigold</color> <color=#FFD36B>candle</color> <color=#F6E7D0>bone</color> "
        "<color=#E74C3C>red</color> <color=#3FAE55>green</color> <color=#5DADE2>blue</color>",
-       kBodyFont, 18, eng::FontStyle::Normal, kBone, 34},
-      {"sizes", "<size=12>12</size> <size=16>16</size> <size=20>20</size> <size=24>24</size> <size=32>32</size>", kBodyFont,
+       style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 34},
+      {"sizes", "<size=12>12</size> <size=16>16</size> <size=20>20</size> <size=24>24</size> <size=32>32</size>", style::kBodyFont,
        18, eng::FontStyle::Normal, kBone, 50},
       {"rich", "<b>bold</b>, <i>italic</i>, <u>underlined</u>, <color=#F39C12>coloured</color> and <size=24>sized</size>",
-       kBodyFont, 18, eng::FontStyle::Normal, kBone, 40},
+       style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 40},
       {"suits", "\xE2\x99\xA0 <color=#E74C3C>\xE2\x99\xA5 \xE2\x99\xA6</color> \xE2\x99\xA3  A\xE2\x99\xA0 10<color=#E74C3C>\xE2\x99\xA5</color>",
-       kBodyFont, 28, eng::FontStyle::Normal, kBone, 40},
+       style::kBodyFont, 28, eng::FontStyle::Normal, kBone, 40},
   };
   float y = -14;
-  AddText(scene, panel, "title", {0, 1}, {16, y}, {kPanelWidth - 32, 48}, "Marigold gallery", kDisplayFont, 36, kMarigold);
+  AddText(scene, panel, "title", {0, 1}, {16, y}, {kPanelWidth - 32, 48}, "Marigold gallery", style::kDisplayFont, 36, kMarigold);
   y -= 48;
   for (const Line& line : lines) {
     eng::Text* t = AddText(scene, panel, line.name, {0, 1}, {16, y}, {kPanelWidth - 32, line.height}, line.text,
@@ -192,7 +186,7 @@ void BuildSounds(eng::Scene& scene, const GalleryContent& content, eng::Transfor
   eng::Engine& engine = scene.engine();
   engine.audio().AddGroup(kSoundGroup, content.sounds);
   eng::Text* status = AddText(scene, panel, "soundsTitle", {0, 0}, {16, kSoundListHeight + 24}, {kPanelWidth - 32, 26},
-                              "<b>Sounds</b> (" + std::to_string(content.sounds.size()) + ", click to play)", kBodyFont, 18);
+                              "<b>Sounds</b> (" + std::to_string(content.sounds.size()) + ", click to play)", style::kBodyFont, 18);
 
   eng::GameObject* view = scene.CreateObject("Sounds", &panel);
   eng::RectTransform::Of(*view).SetFixed({0, 0}, {16, 16}, {kPanelWidth - 32, kSoundListHeight});
@@ -224,7 +218,7 @@ void BuildSounds(eng::Scene& scene, const GalleryContent& content, eng::Transfor
         },
         "Gallery.PlaySound");
     eng::Text* label = AddText(scene, row->transform(), "label", {0, 0.5f}, {8, 0}, {kPanelWidth - 52, kSoundRowHeight - 4},
-                               name, kBodyFont, 15);
+                               name, style::kBodyFont, 15);
     label->SetAlignment(eng::TextAnchor::MiddleLeft);
     eng::RectTransform::Of(label->gameObject()).SetPivot({0, 0.5f});
     y -= kSoundRowHeight;
@@ -272,10 +266,7 @@ void BuildGalleryScene(eng::Scene& scene) {
 }
 
 void BuildGalleryScene(eng::Scene& scene, const GalleryContent& content) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = kBackground;
+  widgets::SceneCamera(scene, kBackground);
 
   eng::GameObject* hud = scene.CreateObject("HUD");
   hud->AddComponent<eng::Canvas>();

@@ -19,6 +19,7 @@
 #include "scenes/LevelHudParts.h"
 #include "scenes/LevelResultDialogs.h"
 #include "scenes/LevelTaskBoard.h"
+#include "scenes/Widgets.h"
 #include "table/CardBoard.h"
 #include "ui/Dialog.h"
 #include "ui/formError.h"
@@ -53,7 +54,7 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
     stars[i] = Picture(scene, b, kStarNames[i], "skull_star.disable", {0, 0}, at, {kStarSize, kStarSize});
     children[i] = &Picture(scene, stars[i]->transform(), "BigStar", "skull_star_big", {0, 0}, {-20, -20}, {70, 70})
                        ->gameObject();
-    thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 45}, {70, 24}, 18, kBodyFont, kGold);
+    thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 45}, {70, 24}, 18, style::kBodyFont, kGold);
   }
   combo->Star1 = stars[0];
   combo->Star2 = stars[1];
@@ -77,7 +78,7 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   combo->ComboMax = &eng::RectTransform::Of(comboMax->gameObject());
   combo->ComboLabel = Label(scene, c, "ComboLabel", {1, 0.5f}, {40, 0}, {36, 24}, 22, kTitleFont, kGold);
   combo->ComboLabel->SetText("0");
-  Label(scene, c, "ComboCaption", {0, 0.5f}, {-76, 0}, {74, 24}, 18, kBodyFont, kPaper)->SetText("combo");
+  Label(scene, c, "ComboCaption", {0, 0.5f}, {-76, 0}, {74, 24}, 18, style::kBodyFont, kPaper)->SetText("combo");
 }
 
 }  // namespace
@@ -173,7 +174,7 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   eng::GameObject* errorObject = DialogFrame(scene, d, "formError", {460, 240}, box);
   errorObject->AddComponent<Dialog>();
   auto* error = errorObject->AddComponent<formError>();
-  error->message = Label(scene, *box, "message", {0.5f, 1}, {0, -30}, {420, 110}, 26, kBodyFont);
+  error->message = Label(scene, *box, "message", {0.5f, 1}, {0, -30}, {420, 110}, 26, style::kBodyFont);
   eng::Button* back = MakeButton(scene, *box, "btOk", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 56});
   back->onClick.AddListener([&level] { level.LeaveUnplayable(); });
   errorObject->GetComponent<Dialog>()->OkButton = back;

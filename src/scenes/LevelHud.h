@@ -6,7 +6,7 @@
 // result dialogs.
 // Every panel is anchored to its edge, so the layout fits 4:3 to 21:9.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Scene;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/base/Math.h"
+#include "engine/text/TextLayout.h"
 
 namespace eng {
 class Button;

@@ -15,6 +15,7 @@
 #include "play/formMistake.h"
 #include "scenes/LevelHudParts.h"
 #include "scenes/LocalizedLabel.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ eng::Image* Ribbon(eng::Scene& scene, eng::Transform& box, const char* name, flo
   eng::Image* ribbon = Sliced(scene, box, name, formLevelFailed::kRibbonDone, {0.5f, 1}, {kSideX, y}, kRibbon);
   // The ribbon's band lies a little above its middle, over the tails.
   text = Label(scene, ribbon->transform(), "label", {0.5f, 0.5f}, {-6, 3}, {kRibbon.x - 76, kRibbon.y - 16},
-               kObjectiveFont, kBodyFont, kInk);
+               kObjectiveFont, style::kBodyFont, kInk);
   text->SetAutoSize(true);
   text->SetAutoSizeMin(11);
   text->SetAutoSizeMax(kObjectiveFont);
@@ -103,7 +104,7 @@ void BuildFailed(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   fail->Char = Portrait(scene, *box);
   fail->labelScore = Label(scene, *box, "labelScore", {0.5f, 1}, {kSideX, -84}, {320, 40}, 30, kTitleFont, kGold);
   fail->labelScore->gameObject().AddComponent<ResultScoreLabel>();
-  fail->labelReason = Label(scene, *box, "labelReason", {0.5f, 1}, {kSideX, -136}, {340, 60}, 18, kBodyFont);
+  fail->labelReason = Label(scene, *box, "labelReason", {0.5f, 1}, {kSideX, -136}, {340, 60}, 18, style::kBodyFont);
   eng::Text* first = nullptr;
   eng::Text* second = nullptr;
   eng::GameObject* check1 = nullptr;
@@ -129,7 +130,7 @@ void BuildMistake(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   eng::GameObject* object = DialogFrame(scene, dialogs, "formMistake", {440, 280}, box);
   auto* mistake = object->AddComponent<formMistake>();
   Localize(Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {400, 50}, 38), "mistaketitle");
-  Localize(Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, kBodyFont), "mistaketext");
+  Localize(Label(scene, *box, "labelText", {0.5f, 1}, {0, -80}, {380, 100}, 19, style::kBodyFont), "mistaketext");
   mistake->btOk = TermButton(scene, *box, "btOk", "button_orange", "continue", {0, 26}, {220, 56});
   mistake->btOk->onClick.AddPersistentListener([mistake] { mistake->Ok(); }, "formMistake.Ok");
   mistake->OkButton = mistake->btOk.get();

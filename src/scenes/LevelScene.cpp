@@ -13,7 +13,7 @@
 #include "engine/core/Pool.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
 #include "table/Card.h"
@@ -48,6 +48,7 @@
 #include "ui/Dialogs.h"
 #include "scenes/Services.h"
 #include "ui/LoadingScreen.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -222,9 +223,9 @@ void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs) {
   prefabs.Register(ScoreBonusText::kPrefab, [](eng::Scene& scene, eng::Transform* parent) {
     eng::GameObject* g = scene.CreateObject("ScoreBonusText", parent);
     auto* text = g->AddComponent<eng::WorldText>();
-    text->SetFont("Lobster");
+    text->SetFont(style::kDisplayFont);
     text->SetFontSize(kBonusFontSize);
-    text->SetColor(eng::Color::Hex(0xffe37a));
+    text->SetColor(style::kScoreText);
     text->sortingLayer = eng::SortingLayers::kUI;
     g->AddComponent<ScoreBonusText>()->text = text;
     return g;
@@ -243,10 +244,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   if (!Main::main && services.levelMakesRoot) scene.CreateObject("Main")->AddComponent<Main>(services.root);
   engine.audio().AddGroup(kSoundGroup, TableSounds());
 
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Hex(0x1d5e3a);
+  widgets::SceneCamera(scene, style::kBaize);
 
   eng::GameObject* poolObject = scene.CreateObject("PoolLevel");
   auto* pool = poolObject->AddComponent<eng::SpawnPool>();
@@ -375,6 +373,14 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                       if (!out.empty()) out += ',';
                       out += c->FaceName();
                       if (!c->Info.Flipped) out += '?';
+                    }
+                    return out;
+                  }));
+  probes.Register("table.sprites", withBoard([](CardBoard& b) {
+                    std::string out;
+                    for (const Card* c : b.Mesa) {
+                      if (!out.empty()) out += ',';
+                      out += c->frontSprite ? c->frontSprite->sprite() : std::string();
                     }
                     return out;
                   }));

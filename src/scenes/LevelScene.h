@@ -28,7 +28,7 @@ bool LevelTableDealt();
 // smoke, editor markers and the trigger box.
 eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent);
 void RegisterLevelPrefabs(eng::PrefabRegistry& prefabs);
-// table.count, table.cards, table.blocked (faces of table cards whose centre
+// table.count, table.cards, table.sprites (the face pictures), table.blocked (faces of table cards whose centre
 // is outside the view or under the user interface), stock.count, waste.top,
 // waste2.top, waste.count, stats.* (water, firepower too), table.clock,
 // table.obstacles (each table card's obstacle in list order, "" for none),

@@ -14,6 +14,7 @@
 #include "play/BoardTask.h"
 #include "play/BoardTasks.h"
 #include "scenes/LevelHudParts.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ void RegisterTaskBoardPrefabs(eng::PrefabRegistry& prefabs) {
     eng::RectTransform::Of(*row).SetFixed({0.5f, 1}, {0, 0}, {BoardTasks::kWidth - 16, BoardTasks::kRowHeight});
     Picture(scene, row->transform(), "bullet", "task_bullet", {0, 0.5f}, {4, 0}, {14, 14});
     eng::Text* label = Label(scene, row->transform(), "label", {0, 0.5f}, {24, 0},
-                             {BoardTasks::kWidth - 44, BoardTasks::kRowHeight - 4}, kRowFont, kBodyFont, kPaper,
+                             {BoardTasks::kWidth - 44, BoardTasks::kRowHeight - 4}, kRowFont, style::kBodyFont, kPaper,
                              eng::TextAnchor::MiddleLeft);
     label->SetAutoSize(true);
     label->SetAutoSizeMax(kRowFont);

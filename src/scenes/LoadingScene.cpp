@@ -1,10 +1,11 @@
 #include "scenes/LoadingScene.h"
+#include "scenes/Widgets.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,16 +32,6 @@ constexpr float kBarY = -200;
 constexpr eng::Vec2 kLabelSize{600, 60};
 constexpr float kLabelFontSize = 44;
 constexpr float kBarPadding = 6;
-constexpr eng::Color kMarigold{0.98f, 0.66f, 0.18f, 1};
-
-eng::Image* AddImage(eng::GameObject& g, const char* sprite, eng::Image::Type type = eng::Image::Type::Simple) {
-  auto* image = g.AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->SetType(type);
-  image->raycastTarget = false;
-  return image;
-}
-
 }  // namespace
 
 Logo* BuildLogo(eng::Scene& scene, eng::Transform& parent, float y) {
@@ -53,12 +44,12 @@ Logo* BuildLogo(eng::Scene& scene, eng::Transform& parent, float y) {
     eng::RectTransform& rect = eng::RectTransform::Of(*card);
     rect.SetFixed({0.5f, 0.5f}, {kCardX[i], kCardSize.y / 4}, kCardSize);
     card->transform().SetLocalEulerAngles({0, 0, 12.0f - 8.0f * static_cast<float>(i)});
-    AddImage(*card, kCardFaces[i]);
+    widgets::AddImage(*card, kCardFaces[i], eng::Color::White(), eng::Image::Type::Simple, false);
     *cards[i] = &rect;
   }
   eng::GameObject* title = scene.CreateObject("LogoSprite", &logoObject->transform());
   eng::RectTransform::Of(*title).SetFixed({0.5f, 0.5f}, {0, kTitleY}, kTitleSize);
-  logo->LogoSprite = AddImage(*title, "HudAtlas/logo_solitaire");
+  logo->LogoSprite = widgets::AddImage(*title, "HudAtlas/logo_solitaire", eng::Color::White(), eng::Image::Type::Simple, false);
   logo->LogoSprite->SetPreserveAspect(true);
   return logo;
 }
@@ -83,9 +74,9 @@ Loading* BuildLoadingPanel(eng::GameObject& panel) {
   eng::GameObject* label = scene.CreateObject("label", &panel.transform());
   eng::RectTransform::Of(*label).SetFixed({0.5f, 0.5f}, {0, kLabelY}, kLabelSize);
   auto* text = label->AddComponent<eng::Text>();
-  text->SetFont(kDisplayFont);
+  text->SetFont(style::kDisplayFont);
   text->SetFontSize(kLabelFontSize);
-  text->SetColor(kMarigold);
+  text->SetColor(style::kMarigold);
   text->SetAlignment(eng::TextAnchor::MiddleCenter);
   text->raycastTarget = false;
   loading->label = text;
@@ -94,21 +85,18 @@ Loading* BuildLoadingPanel(eng::GameObject& panel) {
   const float barHeight = LoadingScreen::kBarHeight + 2 * kBarPadding;
   eng::GameObject* back = scene.CreateObject("Bar", &panel.transform());
   eng::RectTransform::Of(*back).SetFixed({0.5f, 0.5f}, {0, kBarY}, {barWidth, barHeight});
-  AddImage(*back, "HudAtlas/bar_bg", eng::Image::Type::Sliced);
+  widgets::AddImage(*back, "HudAtlas/bar_bg", eng::Color::White(), eng::Image::Type::Sliced, false);
   eng::GameObject* fill = scene.CreateObject("FillBar", &back->transform());
   eng::RectTransform& fillRect = eng::RectTransform::Of(*fill);
   fillRect.SetFixed({0, 0.5f}, {kBarPadding, 0}, {LoadingScreen::kBarMinWidth, LoadingScreen::kBarHeight});
-  AddImage(*fill, "HudAtlas/bar_fill", eng::Image::Type::Sliced);
+  widgets::AddImage(*fill, "HudAtlas/bar_fill", eng::Color::White(), eng::Image::Type::Sliced, false);
   loading->FillBar = &fillRect;
   engine.EndBuild();
   return loading;
 }
 
 void BuildLoadingScene(eng::Scene& scene) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Black();
+  widgets::SceneCamera(scene, eng::Color::Black());
   scene.CreateObject("LoadingScreen")->AddComponent<LoadingScreen>();
 }
 

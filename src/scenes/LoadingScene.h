@@ -16,8 +16,6 @@ namespace game {
 class Loading;
 class Logo;
 
-inline constexpr const char* kDisplayFont = "Lobster";
-
 // Fills the root's (empty) loading panel and returns its Loading component.
 Loading* BuildLoadingPanel(eng::GameObject& panel);
 // The four-card logo centred at `y` under `parent`.

@@ -11,7 +11,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +27,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
@@ -43,10 +44,6 @@
 namespace game {
 namespace {
 
-constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
-constexpr eng::Color kStone{0.66f, 0.64f, 0.7f, 1};
-constexpr eng::Color kSlot{0.85f, 0.82f, 0.9f, 1};
-constexpr eng::Color kInk{0.17f, 0.09f, 0.19f, 1};
 constexpr float kLogoY = 215;
 constexpr float kWelcomeY = 20;
 constexpr eng::Vec2 kWelcomeSize{1000, 80};
@@ -75,25 +72,16 @@ constexpr eng::Vec2 kInputSize{500, 70};
 constexpr int kNameLimit = 20;
 constexpr eng::Vec2 kExtrasFrame{560, 620};
 
-eng::Image* AddImage(eng::GameObject& g, const char* sprite, eng::Color color = eng::Color::White(),
-                     eng::Image::Type type = eng::Image::Type::Simple) {
-  auto* image = g.AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->SetType(type);
-  image->SetColor(color);
-  return image;
-}
-
 // A stone frame: a sliced panel tinted like weathered stone, catching the pointer.
 eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
                                eng::Vec2 size) {
   eng::GameObject* g = scene.CreateObject(name, &parent);
   eng::RectTransform& rect = eng::RectTransform::Of(*g);
   rect.SetFixed({0.5f, 0.5f}, at, size);
-  AddImage(*g, "HudAtlas/panel", kStone, eng::Image::Type::Sliced);
+  widgets::AddImage(*g, "HudAtlas/panel", style::kStone, eng::Image::Type::Sliced);
   eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
   eng::RectTransform::Of(*rim).SetStretch();
-  AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
+  widgets::AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
   return &rect;
 }
 
@@ -118,8 +106,8 @@ DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* na
   eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
   parts.frame = &frame->transform();
   if (!title.empty())
-    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, kDisplayFont,
-             kTitleFontSize, kMenuGold);
+    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, style::kDisplayFont,
+             kTitleFontSize, style::kMarigold);
   parts.root->SetActive(false);
   return parts;
 }
@@ -127,17 +115,17 @@ DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* na
 eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 at) {
   eng::GameObject* g = scene.CreateObject("edName", &parent);
   eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, kInputSize);
-  AddImage(*g, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
+  widgets::AddImage(*g, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
   auto* field = g->AddComponent<eng::InputField>();
   field->SetCharacterLimit(kNameLimit);
   // Escape belongs to the dialog: the name typed so far stays.
   field->cancelsOnEscape = false;
   const eng::Vec2 inner{kInputSize.x - 40, kInputSize.y - 10};
-  field->textComponent = MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", kBodyFont, kBodyFontSize, kInk);
+  field->textComponent = MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", style::kBodyFont, kBodyFontSize, style::kInk);
   // Names are plain text: markup typed into a name is shown as typed.
   field->textComponent->SetRichText(false);
-  eng::Text* hint = MenuText(scene, g->transform(), "Placeholder", {0, 0}, inner, "entername", kBodyFont,
-                             kBodyFontSize, {kInk.r, kInk.g, kInk.b, 0.45f});
+  eng::Text* hint = MenuText(scene, g->transform(), "Placeholder", {0, 0}, inner, "entername", style::kBodyFont,
+                             kBodyFontSize, {style::kInk.r, style::kInk.g, style::kInk.b, 0.45f});
   hint->SetFontStyle(eng::FontStyle::Italic);
   field->placeholder = hint;
   return field;
@@ -147,15 +135,15 @@ eng::Toggle* PlayerSlot(eng::Scene& scene, eng::Transform& parent, int index, en
                         MainMenu_Players& players) {
   eng::GameObject* g = scene.CreateObject("Player" + std::to_string(index + 1), &parent);
   eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, {0, kSlotTop - kSlotStep * static_cast<float>(index)}, kSlotSize);
-  AddImage(*g, "HudAtlas/panel_light", kSlot, eng::Image::Type::Sliced);
+  widgets::AddImage(*g, "HudAtlas/panel_light", style::kSlot, eng::Image::Type::Sliced);
   auto* toggle = g->AddComponent<eng::Toggle>();
   eng::GameObject* check = scene.CreateObject("Checkmark", &g->transform());
   eng::RectTransform::Of(*check).SetFixed({0, 0.5f}, {40, 0}, kCheckSize);
-  eng::Image* mark = AddImage(*check, "HudAtlas/check");
+  eng::Image* mark = widgets::AddImage(*check, "HudAtlas/check");
   mark->raycastTarget = false;
   toggle->checkmark = mark;
   eng::Text* name = MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
-           kBodyFont, kBodyFontSize, kInk);
+           style::kBodyFont, kBodyFontSize, style::kInk);
   // A long name ends in "…" rather than running out of its slot.
   name->SetRichText(false);
   name->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Ellipsis);
@@ -192,7 +180,7 @@ void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& men
   DialogParts confirm = MakeDialog(scene, &layer, "dialogDeletePlayer", kSmallFrame, "deleteplayer");
   auto* remove = confirm.root->AddComponent<formDeletePlayer>();
   players->dialogDeletePlayer = confirm.dialog;
-  players->deleteplayertext = MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", kBodyFont,
+  players->deleteplayertext = MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", style::kBodyFont,
                                        kBodyFontSize);
   players->deleteplayertext->SetRichText(false);
   confirm.dialog->OkButton =
@@ -203,9 +191,10 @@ void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& men
                  [remove] { remove->DeletePlayerCancel(); }, "formDeletePlayer.DeletePlayerCancel");
 }
 
-void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu) {
+void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, &layer, "formCreatePlayer", kSmallFrame, "newplayer");
   auto* create = parts.root->AddComponent<interfaceCreatePlayer>();
+  create->Keyboard = seams.keyboard;
   menu.formCreatePlayer = parts.dialog;
   create->Frame = &eng::RectTransform::Of(parts.frame->gameObject());
   create->PosYMobile = 150;
@@ -223,7 +212,7 @@ void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu)
 eng::GameObject* BuildErrorDialog(eng::Scene& scene, eng::Transform* parent) {
   DialogParts parts = MakeDialog(scene, parent, "formError", kSmallFrame, "");
   auto* error = parts.root->AddComponent<formError>();
-  error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", kBodyFont, kBodyFontSize);
+  error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", style::kBodyFont, kBodyFontSize);
   error->message->SetRichText(false);
   Dialog* dialog = parts.dialog;
   eng::Button* ok = MenuButton(scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
@@ -242,7 +231,7 @@ eng::GameObject* Holder(eng::Scene& scene, eng::Transform& parent, const char* n
 eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   DialogParts parts = MakeDialog(scene, parent, "formQuitGame", kSmallFrame, "quit");
   auto* quit = parts.root->AddComponent<formQuitGame>();
-  MenuText(scene, *parts.frame, "labelQuestion", {0, 20}, {560, 100}, "areyousurequit", kBodyFont, kBodyFontSize);
+  MenuText(scene, *parts.frame, "labelQuestion", {0, 20}, {560, 100}, "areyousurequit", style::kBodyFont, kBodyFontSize);
   parts.dialog->OkButton = MenuButton(scene, *parts.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red",
                                       "yes", [quit] { quit->QuitGame(); }, "formQuitGame.QuitGame");
   parts.dialog->EscapeButton =
@@ -315,14 +304,7 @@ void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std
 
 eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
                     const std::string& text, const char* font, float fontSize, eng::Color color) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, size);
-  auto* label = g->AddComponent<eng::Text>();
-  label->SetFont(font);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->raycastTarget = false;
+  eng::Text* label = widgets::Label(scene, parent, name, widgets::kCentre, at, size, {font, fontSize, color});
   if (!text.empty()) label->SetText(scene.engine().localization().GetTranslation(text));
   return label;
 }
@@ -330,33 +312,23 @@ eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string
 eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at,
                         eng::Vec2 size, const char* sprite, const std::string& label, std::function<void()> action,
                         const std::string& call) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, size);
-  AddImage(*g, sprite, eng::Color::White(), eng::Image::Type::Sliced);
-  auto* button = g->AddComponent<eng::Button>();
+  static const widgets::ButtonLook kLook{
+      eng::Image::Type::Sliced, {style::kDisplayFont, kButtonFontSize, eng::Color::White()}, {0, 4}, {20, 12}};
+  const std::string caption = label.empty() ? label : scene.engine().localization().GetTranslation(label);
+  eng::Button* button = widgets::CaptionButton(scene, parent, name, sprite, caption, widgets::kCentre, at, size, kLook);
   button->onClick.AddPersistentListener(std::move(action), call);
-  eng::Text* caption =
-      MenuText(scene, g->transform(), "Text", {0, 4}, {size.x - 20, size.y - 12}, label, kDisplayFont, kButtonFontSize);
-  button->alsoTinted.emplace_back(caption);
   return button;
 }
 
-void MenuCamera(eng::Scene& scene, eng::Color background) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = background;
-}
-
 void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
-  MenuCamera(scene, kBackground);
+  widgets::SceneCamera(scene, style::kNight);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();
 
   eng::GameObject* back = scene.CreateObject("Background", &layer);
   eng::RectTransform::Of(*back).SetStretch();
-  AddImage(*back, "Backgrounds/night")->raycastTarget = false;
+  widgets::AddImage(*back, "Backgrounds/night")->raycastTarget = false;
 
   eng::GameObject* menuObject = scene.CreateObject("MainMenu", &layer);
   eng::RectTransform::Of(*menuObject).SetStretch();
@@ -367,8 +339,8 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   AddKeyListener(*menuObject, [menu] { menu->Quit(); }, [menu] { menu->Play(); }, "MainMenu.Quit/Play");
 
   menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
-  menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", kDisplayFont,
-                             kWelcomeFontSize, kMenuGold);
+  menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", style::kDisplayFont,
+                             kWelcomeFontSize, style::kMarigold);
   menu->edWelcome->SetRichText(false);
   menu->edWelcome->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Ellipsis);
 
@@ -390,7 +362,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   eng::GameObject* badge = scene.CreateObject("Badge", &achievements->transform());
   badge->transform().SetSiblingIndex(0);
   eng::RectTransform::Of(*badge).SetFixed({1, 1}, {-8, -8}, kBadgeSize);
-  AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
+  widgets::AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
   badge->SetActive(false);
   menu->btAchievement = achievements->gameObject().AddComponent<eng::CanvasGroup>();
   menu->btLevelEditor = &MenuButton(scene, left, "btLevelEditor", {0, -kSideRow}, kSideButton, "HudAtlas/button_grey",
@@ -419,17 +391,17 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   menu->btMoreGames = moreGames;
 
   BuildPlayersDialogs(scene, layer, *menu);
-  BuildCreateDialog(scene, layer, *menu);
+  BuildCreateDialog(scene, layer, *menu, seams);
   menu->formError = BuildErrorDialog(scene, &layer)->GetComponent<formError>();
 }
 
 void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::function<void()> leave) {
   if (!leave) leave = [] { LoadingScreen::LoadLevel(kMenuSceneName); };
-  MenuCamera(scene, kBackground);
+  widgets::SceneCamera(scene, style::kNight);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();
-  MenuText(scene, layer, "labelTitle", {0, 60}, {900, 100}, title, kDisplayFont, 64, kMenuGold);
+  MenuText(scene, layer, "labelTitle", {0, 60}, {900, 100}, title, style::kDisplayFont, 64, style::kMarigold);
   MenuButton(scene, layer, "btBack", {0, -80}, kButton, "HudAtlas/button_grey", "back", leave,
              "LoadingScreen.LoadLevel");
   AddKeyListener(*canvasObject, leave, leave, "LoadingScreen.LoadLevel");

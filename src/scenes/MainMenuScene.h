@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Button;
@@ -26,8 +26,6 @@ struct MenuSeams;
 
 inline constexpr const char* kMenuSceneName = "mainmenu";
 inline constexpr const char* kEndingSceneName = "ending";
-inline constexpr const char* kBodyFont = "OpenSans-Regular";
-inline constexpr eng::Color kMenuGold{0.98f, 0.66f, 0.18f, 1};
 
 // A label centred on `at` (from the parent's centre).
 eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
@@ -36,8 +34,6 @@ eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string
 eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at,
                         eng::Vec2 size, const char* sprite, const std::string& label, std::function<void()> action,
                         const std::string& call);
-// A full-screen camera of the given colour.
-void MenuCamera(eng::Scene& scene, eng::Color background);
 // Listens for the back (Escape) and confirm (Return) keys on a screen that
 // is not a dialog; the actions are the layout's, named `call`.
 void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,

@@ -23,6 +23,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 
@@ -62,7 +63,7 @@ eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const std::stri
 
 eng::Text* Ink(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize,
                eng::Color color = kInk) {
-  return MenuText(scene, parent, name, at, size, "", kDisplayFont, fontSize, color);
+  return MenuText(scene, parent, name, at, size, "", style::kDisplayFont, fontSize, color);
 }
 
 struct DialogParts {
@@ -167,7 +168,7 @@ void BuildHelp(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& s
   eng::GameObject* bubble = scene.CreateObject("Bubble", &parts.root->transform());
   eng::RectTransform::Of(*bubble).SetFixed({0, 0}, {430, 330}, kBubbleSize);
   AddImage(*bubble, "HudAtlas/bubble");
-  help->label = MenuText(scene, bubble->transform(), "label", {0, 4}, kBubbleSize - eng::Vec2{60, 40}, "", kBodyFont,
+  help->label = MenuText(scene, bubble->transform(), "label", {0, 4}, kBubbleSize - eng::Vec2{60, 40}, "", style::kBodyFont,
                          24, kInk);
   parts.root->SetActive(false);
 }
@@ -178,7 +179,7 @@ void BuildMenu(eng::Scene& scene, eng::Transform& layer, Map& map) {
   eng::GameObject* frame = Node(scene, parts.root->transform(), "Frame", {0, 0}, kMenuFrame);
   AddImage(*frame, "HudAtlas/panel")->SetType(eng::Image::Type::Sliced);
   eng::Transform& f = frame->transform();
-  MenuText(scene, f, "labelTitle", {0, 160}, {400, 56}, "menu", kDisplayFont, 40, kGold);
+  MenuText(scene, f, "labelTitle", {0, 160}, {400, 56}, "menu", style::kDisplayFont, 40, kGold);
   MenuButton(scene, f, "btOptions", {0, 76}, kMenuButton, "HudAtlas/button_teal", "options", [&map] { map.Options(); },
              "Map.Options");
   MenuButton(scene, f, "btMainMenu", {0, 0}, kMenuButton, "HudAtlas/button_purple", "back", [&map] { map.Back(); },
@@ -212,13 +213,13 @@ void BuildReward(eng::Scene& scene, eng::Transform& layer, Map& map) {
   eng::GameObject* panel = scene.CreateObject("Panel", &parts);
   eng::RectTransform::Of(*panel).SetStretch();
   AddImage(*panel, "HudAtlas/panel")->SetType(eng::Image::Type::Sliced);
-  MenuText(scene, parts, "labelTitle", {0, 170}, {480, 56}, "reward_title", kDisplayFont, 40, kGold);
+  MenuText(scene, parts, "labelTitle", {0, 170}, {480, 56}, "reward_title", style::kDisplayFont, 40, kGold);
   MenuButton(scene, parts, "btClose", {kRewardFrame.x / 2 - 30, kRewardFrame.y / 2 - 30}, kCloseSize,
              "HudAtlas/icon_close", "", [reward] { reward->Close(); }, "frameReward.Close");
 
   reward->PreReward = Part(scene, f, "PreReward");
   eng::Transform& pre = reward->PreReward->transform();
-  MenuText(scene, pre, "labelInvite", {0, 40}, {480, 120}, "reward_text", kBodyFont, 26);
+  MenuText(scene, pre, "labelInvite", {0, 40}, {480, 120}, "reward_text", style::kBodyFont, 26);
   MenuButton(scene, pre, "btWatch", {0, -120}, kMenuButton, "HudAtlas/button_green", "reward_watch",
              [reward] { reward->WatchNow(); }, "frameReward.WatchNow");
 
@@ -227,12 +228,12 @@ void BuildReward(eng::Scene& scene, eng::Transform& layer, Map& map) {
   reward->Reward1 = Part(scene, pos, "Reward1");
   eng::GameObject* coin = Node(scene, reward->Reward1->transform(), "Coin", {-90, 40}, {96, 96});
   AddImage(*coin, "HudAtlas/coin");
-  MenuText(scene, reward->Reward1->transform(), "labelGold", {-90, -30}, {200, 40}, "", kDisplayFont, 30, kGold)
+  MenuText(scene, reward->Reward1->transform(), "labelGold", {-90, -30}, {200, 40}, "", style::kDisplayFont, 30, kGold)
       ->SetText(scene.engine().localization().Format("reward_gold", frameReward::kGold));
   reward->Reward2 = Part(scene, pos, "Reward2");
   eng::GameObject* booster = Node(scene, reward->Reward2->transform(), "RewardBooster", {90, 40}, {96, 96});
   reward->RewardBooster = AddImage(*booster, "");
-  MenuText(scene, reward->Reward2->transform(), "labelBooster", {90, -30}, {200, 40}, "reward_booster", kDisplayFont,
+  MenuText(scene, reward->Reward2->transform(), "labelBooster", {90, -30}, {200, 40}, "reward_booster", style::kDisplayFont,
            30, kGold);
   MenuButton(scene, pos, "btCollect", {0, -140}, kMenuButton, "HudAtlas/button_green", "reward_collect",
              [reward] { reward->CollectRewards(); }, "frameReward.CollectRewards");

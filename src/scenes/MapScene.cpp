@@ -29,6 +29,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StoryScenes.h"
+#include "scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -142,7 +143,7 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   tomb->Caveira1 = skulls[0];
   tomb->Caveira2 = skulls[1];
   tomb->Caveira3 = skulls[2];
-  eng::GameObject* label = &MenuText(scene, t, "labelButton", {0, 0}, {90, 44}, "", kDisplayFont, kNumberFontSize,
+  eng::GameObject* label = &MenuText(scene, t, "labelButton", {0, 0}, {90, 44}, "", style::kDisplayFont, kNumberFontSize,
                                      kStoneInk)->gameObject();
   eng::RectTransform::Of(*label).SetFixed(ground, {0, kNumberY}, {90, 44});
   eng::RectTransform::Of(*label).SetPivot({0.5f, 0.5f});
@@ -157,8 +158,8 @@ void BuildChapterTitle(eng::Scene& scene, eng::Transform& layer, const MapChapte
   auto* chapter = o.AddComponent<Chapter>();
   chapter->ChapterNumber = title.Chapter;
   // "chapterNname" is the line "Chapter N", "chapterN" the chapter's name.
-  chapter->labelChapter = MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", kBodyFont, 17, kCandle);
-  chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "", kDisplayFont,
+  chapter->labelChapter = MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", style::kBodyFont, 17, kCandle);
+  chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "", style::kDisplayFont,
                                        30, eng::Color::Hex(0xfff3d6));
 }
 
@@ -265,7 +266,7 @@ std::vector<std::string> BookItemNames() {
 
 void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesystem::path& shareFolder) {
   scene.engine().audio().AddGroup(kSoundGroup, MapSounds());
-  MenuCamera(scene, kNight);
+  widgets::SceneCamera(scene, kNight);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();

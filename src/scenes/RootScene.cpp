@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,14 +13,15 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Localization.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/Widgets.h"
 #include "ui/PreLoading.h"
 #include "ui/formError.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kFont = "OpenSans-Regular";
-constexpr float kOverlayFontSize = 16;
+// The build overlay's lines.
+constexpr widgets::TextStyle kOverlayText{style::kBodyFont, 16, eng::Color::White(), eng::TextAnchor::UpperLeft};
 // The root's canvas draws over every scene's canvas.
 constexpr int kRootCanvasOrder = 100;
 constexpr eng::Vec2 kOverlayPosition{10, -10};  // from the top-left corner
@@ -28,9 +29,6 @@ constexpr eng::Vec2 kOverlaySize{900, 80};
 constexpr eng::Vec2 kVersionSize{900, 50};
 constexpr eng::Vec2 kFpsPosition{0, -52};
 constexpr eng::Vec2 kFpsSize{300, 24};
-constexpr eng::Color kPanelColor{0.08f, 0.06f, 0.1f, 0.92f};
-constexpr eng::Color kOverlayColor{0, 0, 0, 0.45f};
-constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
 constexpr float kFirstAchievementCheck = 2.0f;
 
 // Hands the first scene over to the main menu once the root has started;
@@ -56,34 +54,17 @@ class StartSceneLoader : public eng::Component {
   eng::Ref<eng::GameObject> notice_;
 };
 
-eng::GameObject* Panel(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Color color,
-                       bool active) {
-  eng::GameObject* panel = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*panel).SetStretch();
-  panel->AddComponent<eng::Image>()->SetColor(color);
+// A hidden-or-shown plain colour over the whole root canvas.
+eng::GameObject* Panel(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Color colour, bool active) {
+  eng::GameObject* panel = &widgets::ColourPanel(scene, parent, name, colour)->gameObject();
   panel->SetActive(active);
   return panel;
-}
-
-eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size,
-                 float fontSize) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed({0, 1}, at, size);
-  auto* text = g->AddComponent<eng::Text>();
-  text->SetFont(kFont);
-  text->SetFontSize(fontSize);
-  text->SetColor(eng::Color::White());
-  text->raycastTarget = false;
-  return text;
 }
 
 }  // namespace
 
 void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Black();
+  widgets::SceneCamera(scene, eng::Color::Black());
 
   eng::GameObject* rootObject = scene.CreateObject("Main");
   auto* root = rootObject->AddComponent<Main>(setup);
@@ -96,10 +77,10 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   root->Canvas = canvas;
   eng::Transform& layer = canvasObject->transform();
 
-  root->Loading = Panel(scene, layer, "Loading", kBackground, false);
+  root->Loading = Panel(scene, layer, "Loading", style::kNight, false);
   BuildLoadingPanel(*root->Loading);
-  root->formAchievements = Panel(scene, layer, "formAchievements", kPanelColor, false);
-  root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", kPanelColor, false);
+  root->formAchievements = Panel(scene, layer, "formAchievements", style::kPanel, false);
+  root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", style::kPanel, false);
   root->BlockUI = Panel(scene, layer, "BlockUI", {0, 0, 0, 0}, false);
   eng::GameObject* black = Panel(scene, layer, "BlackFront", eng::Color::Black(), false);
   black->GetComponent<eng::Image>()->raycastTarget = false;
@@ -108,10 +89,10 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   eng::GameObject* overlay = scene.CreateObject("BuildOverlay", &layer);
   eng::RectTransform::Of(*overlay).SetFixed({0, 1}, kOverlayPosition, kOverlaySize);
   auto* overlayImage = overlay->AddComponent<eng::Image>();
-  overlayImage->SetColor(kOverlayColor);
+  overlayImage->SetColor(style::kOverlay);
   overlayImage->raycastTarget = false;
-  root->BuildVersion = Label(scene, overlay->transform(), "BuildVersion", {0, 0}, kVersionSize, kOverlayFontSize);
-  root->BuildFPS = Label(scene, overlay->transform(), "BuildFPS", kFpsPosition, kFpsSize, kOverlayFontSize);
+  root->BuildVersion = widgets::Label(scene, overlay->transform(), "BuildVersion", {0, 1}, {0, 0}, kVersionSize, kOverlayText);
+  root->BuildFPS = widgets::Label(scene, overlay->transform(), "BuildFPS", {0, 1}, kFpsPosition, kFpsSize, kOverlayText);
   overlay->SetActive(false);
 
   eng::GameObject* cursor = scene.CreateObject("GameCursor", &rootObject->transform());

@@ -1,5 +1,7 @@
 #include "scenes/Services.h"
 
+#include "core/RootAchievements.h"
+#include "core/RootKeys.h"
 #include "map/RewardedAds.h"
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
@@ -14,6 +16,7 @@
 #include "table/TablePlayer.h"
 #include "ui/AchievementPanel.h"
 #include "ui/MoreGames.h"
+#include "ui/PictureFiles.h"
 #include "ui/StoreRating.h"
 
 namespace game {
@@ -28,6 +31,8 @@ Services::Seam Entry(const char* name, Interface* seam) {
 
 std::vector<Services::Seam> Services::Seams() const {
   return {
+      Entry("root.keys", root.keys),
+      Entry("root.achievements", root.achievements),
       Entry("table.player", table.player),
       Entry("table.look", table.look),
       Entry("table.block", table.block),
@@ -43,6 +48,8 @@ std::vector<Services::Seam> Services::Seams() const {
       Entry("menu.achievements", menu.achievements),
       Entry("menu.moreGames", menu.moreGames),
       Entry("menu.rating", menu.rating),
+      Entry("menu.pictures", menu.pictures),
+      Entry("menu.keyboard", menu.keyboard),
       Entry("map.story", map.story),
       Entry("map.ads", map.ads),
       Entry("map.achievements", map.achievements),

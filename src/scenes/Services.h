@@ -14,6 +14,7 @@
 #include "core/RootSetup.h"
 #include "core/SavedCardLook.h"
 #include "core/TablePlayerData.h"
+#include "ui/DialogKeys.h"
 #include "engine/net/Links.h"
 #include "engine/util/NotBuilt.h"
 #include "map/MapSeams.h"
@@ -22,6 +23,7 @@
 #include "play/LevelSeams.h"
 #include "table/TableSeams.h"
 #include "ui/MenuSeams.h"
+#include "ui/ScreenKeyboard.h"
 
 namespace game {
 
@@ -36,6 +38,9 @@ struct Services {
   SavedCardLook look;
   RootInputBlock block;
   Story story;
+  DialogKeys keys;
+  // The desktop's on-screen keyboard (none).
+  std::unique_ptr<ScreenKeyboard> keyboard;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;

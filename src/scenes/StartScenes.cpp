@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +15,7 @@
 #include "engine/util/Localization.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
@@ -28,9 +29,6 @@
 namespace game {
 namespace {
 
-constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
-constexpr eng::Color kMarigold{0.98f, 0.66f, 0.18f, 1};
-constexpr eng::Color kBackdrop{0, 0, 0, 0.7f};
 constexpr eng::Vec2 kDialogSize{760, 460};
 constexpr eng::Vec2 kBarSize{495, 68};
 constexpr float kBarY = -200;
@@ -41,26 +39,10 @@ constexpr eng::Vec2 kTermsButton{220, 64};
 constexpr float kTermsButtonY = -175;
 
 eng::Transform& Screen(eng::Scene& scene, const char* name, eng::Color background) {
-  eng::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetLocalPosition({0, 0, -10});
-  camera->AddComponent<eng::Camera>()->backgroundColor = background;
+  widgets::SceneCamera(scene, background);
   eng::GameObject* canvas = scene.CreateObject(name);
   canvas->AddComponent<eng::Canvas>();
   return canvas->transform();
-}
-
-eng::Text* AddText(eng::Scene& scene, eng::Transform& parent, const char* name, const char* font, float size,
-                   eng::Vec2 at, eng::Vec2 box) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed({0.5f, 0.5f}, at, box);
-  auto* text = g->AddComponent<eng::Text>();
-  text->SetFont(font);
-  text->SetFontSize(size);
-  text->SetColor(kMarigold);
-  text->SetAlignment(eng::TextAnchor::MiddleCenter);
-  text->raycastTarget = false;
-  return text;
 }
 
 // A hidden dialog in the game's look: a dark backdrop over the screen and a
@@ -75,16 +57,15 @@ Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name,
   eng::GameObject* black = scene.CreateObject("Black", &root->transform());
   eng::RectTransform::Of(*black).SetStretch();
   dialog->Black = black->AddComponent<eng::Image>();
-  dialog->Black->SetColor(kBackdrop);
+  dialog->Black->SetColor(style::kBackdrop);
   eng::GameObject* panel = scene.CreateObject("Panel", &root->transform());
   eng::RectTransform::Of(*panel).SetFixed({0.5f, 0.5f}, {0, 0}, kDialogSize);
   auto* frame = panel->AddComponent<eng::Image>();
   frame->SetSprite("HudAtlas/panel");
   frame->SetType(eng::Image::Type::Sliced);
-  AddText(scene, panel->transform(), "labelTitle", kDisplayFont, kTitleFontSize, {0, 160}, {680, 80})
+  widgets::Label(scene, panel->transform(), "labelTitle", widgets::kCentre, {0, 160}, {680, 80}, {style::kDisplayFont, kTitleFontSize, style::kMarigold})
       ->SetText(texts.GetTranslation(title));
-  eng::Text* text = AddText(scene, panel->transform(), "labelText", "OpenSans-Regular", kBodyFontSize, {0, -20},
-                            {660, 260});
+  eng::Text* text = widgets::Label(scene, panel->transform(), "labelText", widgets::kCentre, {0, -20}, {660, 260}, {style::kBodyFont, kBodyFontSize, style::kMarigold});
   text->SetColor(eng::Color::White());
   text->SetText(texts.GetTranslation(body));
   root->SetActive(false);
@@ -121,13 +102,13 @@ std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem
 }
 
 void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams) {
-  eng::Transform& layer = Screen(scene, "PreLoading", kBackground);
+  eng::Transform& layer = Screen(scene, "PreLoading", style::kNight);
   eng::GameObject* screen = scene.CreateObject("PreLoadingScreen", &layer);
   eng::RectTransform::Of(*screen).SetStretch();
   auto* pre = screen->AddComponent<PreLoading>();
   pre->CanvasGroup = screen->AddComponent<eng::CanvasGroup>();
   pre->Logo = BuildLogo(scene, screen->transform(), 110);
-  pre->label = AddText(scene, screen->transform(), "label", kDisplayFont, 44, {0, kLabelY}, {600, 60});
+  pre->label = widgets::Label(scene, screen->transform(), "label", widgets::kCentre, {0, kLabelY}, {600, 60}, {style::kDisplayFont, 44, style::kMarigold});
   eng::GameObject* bar = scene.CreateObject("Bar", &screen->transform());
   eng::RectTransform::Of(*bar).SetFixed({0.5f, 0.5f}, {0, kBarY}, kBarSize);
   auto* back = bar->AddComponent<eng::Image>();
@@ -157,11 +138,12 @@ void BuildSplashScene(eng::Scene& scene) {
   splash->Logo->SetPreserveAspect(true);
 }
 
-void BuildPublisherSplashScene(eng::Scene& scene) {
+void BuildPublisherSplashScene(eng::Scene& scene, const MenuSeams& seams) {
   eng::Transform& layer = Screen(scene, "PublisherSplash", eng::Color::Black());
   eng::GameObject* g = scene.CreateObject("PublisherSplashScreen", &layer);
   eng::RectTransform::Of(*g).SetStretch();
   auto* splash = g->AddComponent<PublisherSplash>();
+  splash->Pictures = seams.pictures;
   eng::GameObject* picture = scene.CreateObject("SplashSprites", &g->transform());
   eng::RectTransform::Of(*picture).SetStretch();
   splash->SplashSprites = picture->AddComponent<eng::Image>();
@@ -176,7 +158,8 @@ void BuildPublisherSplashScene(eng::Scene& scene) {
 void RegisterStartScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
   scenes.Register(PreLoading::kSceneName, [&seams](eng::Scene& scene) { BuildPreLoadingScene(scene, seams); });
   scenes.Register(Splash::kSceneName, BuildSplashScene);
-  scenes.Register(PublisherSplash::kSceneName, BuildPublisherSplashScene);
+  scenes.Register(PublisherSplash::kSceneName,
+                  [&seams](eng::Scene& scene) { BuildPublisherSplashScene(scene, seams); });
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ std::string SceneAfterPreLoading(const GameConfig& config, const std::filesystem
 
 void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams);
 void BuildSplashScene(eng::Scene& scene);
-void BuildPublisherSplashScene(eng::Scene& scene);
+void BuildPublisherSplashScene(eng::Scene& scene, const MenuSeams& seams);
 void RegisterStartScenes(eng::SceneManager& scenes, const MenuSeams& seams);
 
 }  // namespace game

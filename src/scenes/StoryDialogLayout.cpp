@@ -15,6 +15,7 @@
 #include "map/Map.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StoryScenes.h"
+#include "scenes/Style.h"
 #include "story/MapDialog.h"
 #include "story/MapSprite.h"
 #include "ui/Dialog.h"
@@ -78,8 +79,8 @@ void BuildStoryDialog(eng::Scene& scene, eng::Transform& layer, Map& map) {
   frameImage->SetSprite("HudAtlas/panel");
   frameImage->SetType(eng::Image::Type::Sliced);
   eng::Transform& f = frame->transform();
-  panel->labelTitle = MenuText(scene, f, "labelTitle", {0, 80}, kNameSize, "", kTitleFont, 34, kMenuGold);
-  panel->label = MenuText(scene, f, "label", {0, 0}, kWordsSize, "", kBodyFont, 26, kInk);
+  panel->labelTitle = MenuText(scene, f, "labelTitle", {0, 80}, kNameSize, "", style::kDisplayFont, 34, style::kMarigold);
+  panel->label = MenuText(scene, f, "label", {0, 0}, kWordsSize, "", style::kBodyFont, 26, style::kInk);
   panel->btOk = MenuButton(scene, f, "btOk", {kFrameSize.x / 2 - 60, -kFrameSize.y / 2 + 10}, kOkSize,
                            "HudAtlas/button_green", "ok", [panel] { panel->Close(); }, "MapDialog.Close");
   dialog->OkButton = panel->btOk;

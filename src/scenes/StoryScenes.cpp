@@ -16,6 +16,7 @@
 #include "core/Main.h"
 #include "engine/script/ProbeRegistry.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/Widgets.h"
 #include "story/Ending.h"
 #include "story/Intro.h"
 #include "story/MapDialog.h"
@@ -35,7 +36,7 @@ constexpr eng::Vec2 kSkipSize{200, 60};
 constexpr eng::Vec2 kSkipAt{-130, -60};
 
 eng::Transform& StoryCanvas(eng::Scene& scene) {
-  MenuCamera(scene, kBlack);
+  widgets::SceneCamera(scene, kBlack);
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<eng::Canvas>();
   return canvasObject->transform();
@@ -56,7 +57,7 @@ eng::Image* StoryPicture(eng::Scene& scene, eng::Transform& parent, const std::s
 
 eng::Text* Caption(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
                    const std::string& key, float fontSize) {
-  eng::Text* text = MenuText(scene, parent, name, at, size, key, kBodyFont, fontSize, {1, 0.96f, 0.88f, 1});
+  eng::Text* text = MenuText(scene, parent, name, at, size, key, style::kBodyFont, fontSize, {1, 0.96f, 0.88f, 1});
   text->SetAlpha(0);
   return text;
 }

@@ -5,10 +5,10 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/AchievementNames.h"
 #include "table/CardBoard.h"

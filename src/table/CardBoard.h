@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "table/CardBoardConfig.h"
 #include "table/CardBoardSave.h"
 #include "table/CoardBoardStatistics.h"

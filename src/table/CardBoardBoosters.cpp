@@ -2,7 +2,7 @@
 // pile, the joker, the shuffle and undo.
 
 #include "engine/core/Engine.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

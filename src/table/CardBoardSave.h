@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/data/Records.h"
 #include "table/CardSave.h"
 

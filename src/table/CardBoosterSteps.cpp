@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/AchievementNames.h"
 #include "table/Card.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/data/Records.h"
 #include "table/CardType.h"
 #include "table/Obstacles.h"

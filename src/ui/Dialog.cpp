@@ -27,8 +27,6 @@ void Dialog::ReturnToRest() {
   }
 }
 
-void Dialog::Awake() { Dialogs::ConnectKeys(); }
-
 void Dialog::OnDestroy() { std::erase(Dialogs::Modals, eng::Ref<Dialog>(this)); }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 #include "ui/ShowDialogEffect.h"
 
@@ -41,7 +41,6 @@ class Dialog : public eng::Component {
   // it, and every showing starts from there.
   void ReturnToRest();
 
-  void Awake() override;
   // A destroyed dialog leaves the list, so it never counts as open.
   void OnDestroy() override;
 

@@ -6,14 +6,14 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialog.h"
 #include "ui/ReturnEscapeEvent.h"
 
@@ -149,13 +149,6 @@ void Dialogs::BackKeyPressed() {
 void Dialogs::ConfirmKeyPressed() {
   Dialog* top = Top();
   if (!top || !PressConfigured(top->OkButton.get())) ReturnEscapeEvent::OkPressed = true;
-}
-
-void Dialogs::ConnectKeys() {
-  Main* root = Main::main;
-  if (!root) return;
-  if (!root->BackKeyHandler) root->BackKeyHandler = BackKeyPressed;
-  if (!root->ConfirmKeyHandler) root->ConfirmKeyHandler = ConfirmKeyPressed;
 }
 
 }  // namespace game

@@ -53,9 +53,6 @@ class Dialogs {
   // The back key (Escape) and the confirm key (Return), from the root's frame step.
   static void BackKeyPressed();
   static void ConfirmKeyPressed();
-  // Hands the two keys of the root's frame step to the two calls above, when
-  // the root has nothing else on them.
-  static void ConnectKeys();
 };
 
 }  // namespace game

@@ -4,12 +4,11 @@
 
 #include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TweenShortcuts.h"
-#include "scenes/LoadingScene.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialogs.h"
 #include "ui/Loading.h"
 #include "ui/Logo.h"
@@ -49,14 +48,13 @@ void LoadingScreen::LoadLevel(std::string_view name) {
 }
 
 void LoadingScreen::Awake() {
-  Dialogs::ConnectKeys();
+  // The root's scene builds the panel; this screen only drives it.
   Main* root = Main::main;
-  if (!root || !root->Loading) {
+  game::Loading* panel = root && root->Loading ? root->Loading->GetComponent<game::Loading>() : nullptr;
+  if (!panel) {
     eng::Log::Error("LoadingScreen: no loading panel on the application root");
     return;
   }
-  game::Loading* panel = root->Loading->GetComponent<game::Loading>();
-  if (!panel) panel = BuildLoadingPanel(*root->Loading);
   Loading = panel;
 }
 

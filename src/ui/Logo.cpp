@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 
 namespace game {
 

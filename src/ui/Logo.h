@@ -4,7 +4,7 @@
 // them back near the end of a load.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {

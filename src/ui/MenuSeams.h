@@ -11,6 +11,8 @@ namespace game {
 
 class AchievementPanel;
 class MoreGames;
+class PictureFiles;
+class ScreenKeyboard;
 class StoreRating;
 
 struct MenuSeams {
@@ -19,6 +21,9 @@ struct MenuSeams {
   StoreRating* rating = nullptr;
   // Checks web links and hands them to the system's browser.
   eng::Links* links = nullptr;
+  // The platform's pictures from files, and its on-screen keyboard.
+  PictureFiles* pictures = nullptr;
+  ScreenKeyboard* keyboard = nullptr;
 };
 
 }  // namespace game

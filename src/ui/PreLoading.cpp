@@ -6,7 +6,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
@@ -25,7 +25,7 @@ bool Showing(const eng::Ref<Dialog>& dialog) { return dialog && dialog->gameObje
 
 std::string SystemLanguage() {
   const auto* ask = Main::main ? &Main::main->setup().systemLanguage : nullptr;
-  return ask && *ask ? (*ask)() : std::string("English");
+  return ask && *ask ? (*ask)() : eng::SystemLanguage();
 }
 }  // namespace
 
@@ -49,7 +49,6 @@ void PreLoading::ApplyStoredSettings(const eng::Prefs& prefs) {
 }
 
 void PreLoading::Start() {
-  Dialogs::ConnectKeys();
   if (Main::main) Config = Main::main->Config;
   StartRoutine(Run());
 }

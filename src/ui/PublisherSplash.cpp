@@ -6,14 +6,14 @@
 
 #include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
+#include "ui/PictureFiles.h"
 #include "ui/SpriteFadeInOut.h"
 #include "ui/Splash.h"
 
 namespace game {
 
-std::function<std::string(const std::string&, eng::Vec2)> PublisherSplash::PictureSprite;
 
 std::optional<eng::Vec2> PublisherSplash::JpegSize(std::string_view b) {
   auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(b[i])); };
@@ -56,7 +56,7 @@ std::string PublisherSplash::LoadPicture(const std::string& path) const {
     eng::Log::Warning("Splash picture skipped, not a usable JPEG: " + path);
     return {};
   }
-  return PictureSprite ? PictureSprite(path, *size) : path;
+  return Pictures->SpriteOf(path, *size);
 }
 
 void PublisherSplash::ShowPicture(const std::string& sprite) {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -20,6 +20,8 @@ struct AsyncOperation;
 }  // namespace eng
 
 namespace game {
+
+class PictureFiles;
 
 class SpriteFadeInOut;
 
@@ -49,9 +51,8 @@ class PublisherSplash : public eng::Component {
   // The width and height a JPEG file says it has, read from its header
   // without decoding it; nothing when the bytes are not a JPEG picture.
   static std::optional<eng::Vec2> JpegSize(std::string_view bytes);
-  // Turns a checked picture file into a sprite name the renderer can draw;
-  // the platform sets it. Without it the file's path names the sprite.
-  static std::function<std::string(const std::string& path, eng::Vec2 size)> PictureSprite;
+  // Turns a checked picture file into a sprite name; the scene sets it.
+  PictureFiles* Pictures = nullptr;
 
   void Start() override;
   void Update() override;

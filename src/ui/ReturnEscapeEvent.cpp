@@ -13,7 +13,6 @@ bool ReturnEscapeEvent::OkPressed = false;
 std::vector<ReturnEscapeEvent*> ReturnEscapeEvent::ReturnEscapeEventList;
 
 void ReturnEscapeEvent::OnEnable() {
-  Dialogs::ConnectKeys();
   if (std::find(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end(), this) == ReturnEscapeEventList.end())
     ReturnEscapeEventList.push_back(this);
 }

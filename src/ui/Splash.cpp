@@ -2,13 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialogs.h"
 
 namespace game {
 
 void Splash::Start() {
-  Dialogs::ConnectKeys();
   PodeSair = false;
   if (Logo) {
     Logo->SetColor({1, 1, 1, 0});

@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/net/Links.h"
 #include "ui/Dialogs.h"

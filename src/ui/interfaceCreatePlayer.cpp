@@ -8,17 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TweenShortcuts.h"
-#include "engine/ui/Utf8.h"
+#include "engine/animate/TweenShortcuts.h"
+#include "engine/text/Utf8.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/MainMenu.h"
+#include "ui/ScreenKeyboard.h"
 #include "ui/formError.h"
 
 namespace game {
-
-std::function<bool()> interfaceCreatePlayer::KeyboardVisible;
 
 namespace {
 
@@ -73,7 +72,7 @@ void interfaceCreatePlayer::Update() {
   if (onTop && !wasOnTop_ && edName) edName->ActivateInputField();
   wasOnTop_ = onTop;
   if (!Frame) return;
-  const bool visible = KeyboardVisible && KeyboardVisible();
+  const bool visible = Keyboard->Visible();
   if (visible && !PosicaoMobile) {
     eng::DOAnchorPosY(*Frame, static_cast<float>(PosYMobile), kRaiseSeconds);
     PosicaoMobile = true;

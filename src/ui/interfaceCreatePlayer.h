@@ -19,12 +19,14 @@ class RectTransform;
 
 namespace game {
 
+class ScreenKeyboard;
+
 class interfaceCreatePlayer : public eng::Component {
  public:
   static constexpr float kRaiseSeconds = 0.5f;
 
-  // Whether an on-screen keyboard is up; desktop builds have none.
-  static std::function<bool()> KeyboardVisible;
+  // The on-screen keyboard the frame rises above; the scene sets it.
+  ScreenKeyboard* Keyboard = nullptr;
 
   eng::Ref<eng::Button> btOk;
   eng::Ref<eng::Button> btCancel;

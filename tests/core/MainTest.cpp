@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "core/RootAchievements.h"
+#include "core/RootKeys.h"
 #include "core/MusicSfx.h"
 #include "core/MainFixture.h"
 #include "engine/audio/AudioManager.h"
@@ -241,10 +243,23 @@ TEST_F(MainTest, DebugBuildsTurnCheatsOn) {
   EXPECT_TRUE(Start().isCheatEnabled());
 }
 
-TEST_F(MainTest, AchievementsAreCheckedEveryTwoSecondsOfGameTime) {
-  Main& root = Start();
+// Counts what the root asks of the achievements and where it sends its keys.
+struct RootCalls : RootAchievements, RootKeys {
+  void Start() override { ++starts; }
+  void Check() override { ++checks; }
+  void Back() override { keys += "back "; }
+  void Confirm() override { keys += "confirm "; }
+  int starts = 0;
   int checks = 0;
-  root.AchievementCheck = [&checks] { ++checks; };
+  std::string keys;
+};
+
+TEST_F(MainTest, AchievementsStartWithTheGameAndAreCheckedEveryTwoSecondsOfGameTime) {
+  RootCalls calls;
+  driver.services().root.achievements = &calls;
+  Main& root = Start();
+  EXPECT_EQ(calls.starts, 1);
+  const int& checks = calls.checks;
   root.TimeToCheckAchievements = 2;
   driver.Run(1.9);
   EXPECT_EQ(checks, 0);
@@ -255,15 +270,14 @@ TEST_F(MainTest, AchievementsAreCheckedEveryTwoSecondsOfGameTime) {
   EXPECT_EQ(checks, 3);
 }
 
-TEST_F(MainTest, BackAndConfirmKeysGoToTheDialogManager) {
-  Main& root = Start();
-  std::string keys;
-  root.BackKeyHandler = [&keys] { keys += "back "; };
-  root.ConfirmKeyHandler = [&keys] { keys += "confirm "; };
+TEST_F(MainTest, BackAndConfirmKeysGoWhereTheRootSendsThem) {
+  RootCalls calls;
+  driver.services().root.keys = &calls;
+  Start();
   driver.Press("Escape");
   driver.Press("Return");
   driver.Press("Space");
-  EXPECT_EQ(keys, "back confirm ");
+  EXPECT_EQ(calls.keys, "back confirm ");
 }
 
 TEST_F(MainTest, FocusLossSavesOnceTheThrottleAllows) {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "core/SaveStore.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "support/TestDriver.h"
 
 namespace game {

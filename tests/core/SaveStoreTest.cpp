@@ -13,7 +13,7 @@
 
 #include "core/SaveCodec.h"
 #include "core/SaveStore.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "support/TestDriver.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Rect.h"
+#include "engine/base/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "play/LevelTest.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"

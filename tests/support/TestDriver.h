@@ -15,7 +15,7 @@
 
 #include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/script/ScriptRunner.h"
 #include "scenes/Services.h"

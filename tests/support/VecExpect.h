@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "table/TableTest.h"
 
 namespace test {

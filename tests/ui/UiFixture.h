@@ -42,8 +42,6 @@ class UiFixture : public MainFixture {
     driver.engine().scenes().LoadScene("uitest");
     driver.Run(0.1);
     root.BlockedUITickCount = 0;
-    // The root's frame step hands its two keys to the dialog manager.
-    Dialogs::ConnectKeys();
     return root;
   }
 

@@ -81,6 +81,9 @@ class Component : public Object {
   virtual void OnSpawned() {}
   virtual void OnDespawned() {}
 
+  // An animation event of the object's Animator: its name and text argument.
+  virtual void OnAnimationEvent(std::string_view /*name*/, std::string_view /*argument*/) {}
+
  private:
   friend class GameObject;
   friend class Engine;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"
@@ -232,7 +232,8 @@ void Engine::Quit() {
 void Engine::Frame(double realDeltaSeconds) {
   inFrame_ = true;
   double unscaled = std::max(0.0, realDeltaSeconds);
-  double scaled = std::min(unscaled, static_cast<double>(time_.maximumDeltaTime)) * std::max(0.0f, time_.timeScale);
+  // The cap is on game time, so a sped-up game never jumps more than it in one frame.
+  double scaled = std::min(unscaled * std::max(0.0f, time_.timeScale), static_cast<double>(time_.maximumDeltaTime));
   time_.unscaledDeltaTime = static_cast<float>(unscaled);
   time_.unscaledTime += unscaled;
   time_.realtimeSinceStartup += unscaled;
@@ -411,6 +412,8 @@ size_t Engine::runningRoutineCount() const {
 // ---- delayed calls ----------------------------------------------------------
 
 void Engine::Invoke(Component* owner, std::function<void()> fn, float seconds, float repeatRate, std::string name) {
+  // An inactive object gets no delayed calls, as it runs no routines.
+  if (!owner->gameObject().activeInHierarchy()) return;
   InvokeEntry e{owner, std::move(fn), time_.time + std::max(0.0f, seconds), repeatRate, std::move(name)};
   e.startFrame = time_.frameCount - (inFrame_ ? 0 : 1);
   invokes_.push_back(std::move(e));

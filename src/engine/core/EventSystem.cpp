@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 
@@ -22,7 +22,7 @@ class EventSystem::WorldRaycaster : public Raycaster {
     items_.clear();
     for (Collider2D* c : colliders_) {
       GameObject& g = c->gameObject();
-      const SpriteRenderer* r = g.GetComponent<SpriteRenderer>();
+      const Renderer* r = g.GetComponent<Renderer>();
       items_.push_back(
           {&g, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0, g.transform().position().z, c->sequence()});
     }

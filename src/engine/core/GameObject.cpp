@@ -47,6 +47,7 @@ void GameObject::UpdateActiveInHierarchy() {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       engine_.StopRoutinesOf(c);
+      engine_.CancelInvoke(c, {}, true);
       engine_.DisableComponent(c);
     }
   }

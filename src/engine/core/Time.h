@@ -9,7 +9,7 @@ struct Time {
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
   static constexpr float kMaximumDeltaTime = 0.3333f;
 
-  // Scaled frame time, capped; inside FixedUpdate it is fixedDeltaTime.
+  // Scaled frame time, then capped at maximumDeltaTime; inside FixedUpdate it is fixedDeltaTime.
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = kDefaultFixedDeltaTime;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

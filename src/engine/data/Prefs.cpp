@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Records.h"
 

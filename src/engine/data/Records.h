@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/data/Json.h"
 
 namespace eng {

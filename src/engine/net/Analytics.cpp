@@ -7,7 +7,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Json.h"
 
 namespace eng {

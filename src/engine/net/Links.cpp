@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/net/Links.h"
 
 namespace eng {

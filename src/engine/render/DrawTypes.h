@@ -2,7 +2,7 @@
 // Plain data shared by the UI and world renderers' data side: what the
 // atlas knows of a sprite, and the vertices of triangles to draw.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/Renderer.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
  public:
   const std::string& sprite() const { return sprite_; }
   void SetSprite(std::string name);
@@ -25,8 +25,6 @@ class SpriteRenderer : public Component {
   Vec2 cropMax() const { return cropMax_; }
   void SetCrop(Vec2 min, Vec2 max);
 
-  int sortingLayer = 0;
-  int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/base/Math.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

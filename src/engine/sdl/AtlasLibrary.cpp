@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/sdl/AtlasIndex.h"
 #include "engine/sdl/ImageFile.h"

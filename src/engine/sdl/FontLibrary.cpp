@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::sdl {
 namespace {

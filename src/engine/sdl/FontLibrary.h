@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 

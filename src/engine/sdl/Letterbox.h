@@ -3,7 +3,7 @@
 // between 4:3 and 21:9 and gets bars outside that range. Sizes are in
 // drawable pixels, which differ from window points on high-DPI screens.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng::sdl {
 

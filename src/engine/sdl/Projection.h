@@ -4,7 +4,7 @@
 // (z dropped) for world items or the game view's pixels (y up) for screen
 // items, then the letterbox offset. An affine map, so it is kept as two rows.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/sdl/Letterbox.h"
 
 namespace eng::sdl {

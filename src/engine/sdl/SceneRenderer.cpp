@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/base/Log.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 namespace eng::sdl {
 namespace {

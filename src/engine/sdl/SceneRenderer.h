@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 #include "engine/sdl/AtlasLibrary.h"
 #include "engine/sdl/DirtyRegions.h"
 #include "engine/sdl/FontLibrary.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::sdl {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/net/Web.h"
 #include "engine/sdl/ImageFile.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/sdl/AtlasLibrary.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/ui/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace eng::sdl {
 namespace {

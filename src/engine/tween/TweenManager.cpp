@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 
@@ -274,7 +274,7 @@ void TweenManager::EndSlot(std::uint32_t index, bool silent) {
 void TweenManager::KillSlot(std::uint32_t index, bool complete) {
   TweenSlot& s = slots_[index];
   if (!s.Alive()) return;
-  if (complete && s.state == SlotState::Active && s.Finite()) {
+  if (complete && s.Finite()) {
     CompleteSlot(index);
     return;
   }
@@ -288,12 +288,13 @@ void TweenManager::KillSlot(std::uint32_t index, bool complete) {
 
 void TweenManager::CompleteSlot(std::uint32_t index) {
   TweenSlot& s = slots_[index];
-  if (s.state != SlotState::Active || !s.Finite() || s.completing) return;
+  // A nested tween jumps to its own end and leaves its sequence, which plays on.
+  if (!s.Alive() || !s.Finite() || s.completing) return;
   s.completing = true;
   s.delayDone = true;
   if (!s.started) Startup(index);
   MoveTo(index, s.FullDuration(), index, Mode::Completing);
-  if (s.state == SlotState::Active) KillSlot(index, false);
+  if (s.Alive()) KillSlot(index, false);
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -313,12 +314,11 @@ int TweenManager::Complete(const void* target) {
   if (!target) return 0;
   Busy busy(*this);
   int hits = 0;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    const std::uint32_t index = active_[i];
-    TweenSlot& s = slots_[index];
-    if (s.state != SlotState::Active || s.target != target || !s.Finite()) continue;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    TweenSlot& s = slots_[i];
+    if (!s.Alive() || s.target != target || !s.Finite()) continue;
     ++hits;
-    CompleteSlot(index);
+    CompleteSlot(static_cast<std::uint32_t>(i));
   }
   return hits;
 }

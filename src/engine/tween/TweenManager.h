@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakeCurve.h"
@@ -77,7 +77,8 @@ class TweenManager {
   // Advances game-time tweens by deltaTime and real-time ones by unscaledDeltaTime.
   void Update(float deltaTime, float unscaledDeltaTime);
 
-  // On every live tween of the target: returns how many were hit. A null
+  // On every live tween of the target, those inside sequences too (they end
+  // and leave their sequence playing): returns how many were hit. A null
   // target (delayed calls, sequences without one) is never matched.
   int Kill(const void* target, bool complete = false);
   int Complete(const void* target);

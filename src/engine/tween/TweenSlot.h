@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/PathCurve.h"
 #include "engine/tween/ShakeCurve.h"

@@ -15,7 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EventSystem.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/DrawTypes.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 

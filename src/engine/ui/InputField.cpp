@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 

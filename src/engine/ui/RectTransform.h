@@ -7,8 +7,8 @@
 // object where it was.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 // normalizedPosition is 0..1 per axis (0 left/bottom, 1 right/top).
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace eng {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 namespace eng {
 

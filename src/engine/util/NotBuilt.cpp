@@ -1,6 +1,6 @@
 #include "engine/util/NotBuilt.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

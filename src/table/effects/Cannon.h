@@ -4,7 +4,7 @@
 // after each shot, and fades away.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Routine.h"
 
 namespace eng {

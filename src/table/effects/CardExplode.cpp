@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/LevelControl.h"

@@ -4,7 +4,7 @@
 // then the card is removed and scores. Returns itself after 2 s.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class GameObject;

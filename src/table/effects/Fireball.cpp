@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "table/effects/CardExplode.h"
 #include "table/effects/PooledEffect.h"

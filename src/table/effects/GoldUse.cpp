@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "table/CardBoard.h"
 #include "table/effects/PooledEffect.h"
 

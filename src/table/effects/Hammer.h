@@ -3,7 +3,7 @@
 // ("rock_2" becomes "rock_1", "rock_1" breaks away), then shrinks away.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 // springs open and shrinks away, and the card's lock is gone.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 
 namespace eng {

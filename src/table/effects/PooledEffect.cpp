@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Pool.h"
 #include "engine/render/ParticleEmitter.h"
 #include "table/CardBoard.h"

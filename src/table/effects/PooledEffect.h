@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Engine;

@@ -4,7 +4,7 @@
 // after the flight.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "table/CardType.h"
 
 namespace game {

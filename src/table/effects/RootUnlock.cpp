@@ -1,7 +1,7 @@
 #include "table/effects/RootUnlock.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/TweenShortcuts.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/GameObject.h"
 #include "table/effects/PooledEffect.h"
 

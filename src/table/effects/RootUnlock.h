@@ -3,7 +3,7 @@
 // then pops away.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Engine;

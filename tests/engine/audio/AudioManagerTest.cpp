@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestScene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {

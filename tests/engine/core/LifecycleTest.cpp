@@ -52,6 +52,22 @@ TEST(Lifecycle, FrameOrderWithFixedPasses) {
   EXPECT_FLOAT_EQ(w.engine.time().unscaledDeltaTime, 2.0f);
 }
 
+// The cap applies to game time, after the time scale.
+TEST(Lifecycle, TheFrameTimeCapComesAfterTheTimeScale) {
+  struct Case {
+    double frame;
+    float scale;
+    float delta;
+  };
+  for (const Case& c : {Case{0.1, 5, 0.3333f}, Case{0.05, 5, 0.25f}, Case{2.0, 0.1f, 0.2f}, Case{1.0, 1, 0.3333f}}) {
+    EngineWithScene w;
+    w.engine.time().timeScale = c.scale;
+    w.engine.Frame(c.frame);
+    EXPECT_NEAR(w.engine.time().deltaTime, c.delta, 1e-6) << c.frame << " s at " << c.scale;
+    EXPECT_NEAR(w.engine.time().time, c.delta, 1e-6);
+  }
+}
+
 TEST(Lifecycle, TimeScaleZeroStopsFixedPassesButNotFrames) {
   std::vector<std::string> log;
   EngineWithScene w;

@@ -241,4 +241,24 @@ TEST(Invoke, RunsAfterItsDelayAndCanBeCancelled) {
   EXPECT_EQ(reps, 5);
 }
 
+// Like its routines, a deactivated object's delayed calls end, and an
+// inactive object takes none; a disabled component keeps them.
+TEST(Invoke, AnInactiveObjectGetsNoDelayedCalls) {
+  EngineWithScene w;
+  eng::GameObject* g = w.Create("g");
+  auto* s = g->AddComponent<Steps>();
+  int ran = 0;
+  s->Invoke([&] { ++ran; }, 0.1f);
+  g->SetActive(false);
+  s->Invoke([&] { ++ran; }, 0.1f);
+  EXPECT_FALSE(s->IsInvoking());
+  g->SetActive(true);
+  w.Frames(20);
+  EXPECT_EQ(ran, 0);
+  s->Invoke([&] { ++ran; }, 0.1f);
+  s->SetEnabled(false);
+  w.Frames(20);
+  EXPECT_EQ(ran, 1);
+}
+
 }  // namespace

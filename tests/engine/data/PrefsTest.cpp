@@ -10,7 +10,7 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/TempFolder.h"
 

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "SdlTestSupport.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::sdl {
 namespace {

@@ -11,7 +11,7 @@
 #include "SdlTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlPlatform.h"

@@ -15,7 +15,7 @@
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "SdlTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace eng {
@@ -181,6 +181,29 @@ TEST_F(SequenceTest, KillingTheTargetOfANestedTweenLeavesTheRestPlaying) {
   EXPECT_FLOAT_EQ(b, 0.5f);
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(s.IsActive());
+}
+
+// Complete(target) reaches into sequences as Kill(target) does: the nested
+// tween jumps to its end with its callbacks and the sequence plays on.
+TEST_F(SequenceTest, CompletingTheTargetOfANestedTweenEndsItAndLeavesTheRestPlaying) {
+  for (const bool viaKill : {false, true}) {
+    a = b = 0;
+    events.clear();
+    Sequence s = tweens.CreateSequence();
+    Tween ta = Linear(a, 1, 1);
+    ta.OnComplete(Record("a complete")).OnKill(Record("a killed"));
+    s.Append(ta).Join(Linear(b, 1, 1)).OnComplete(Record("sequence complete"));
+    Step(0.25f);
+    EXPECT_EQ(viaKill ? tweens.Kill(&a, true) : tweens.Complete(&a), 1);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_EQ(events, (Events{"a complete", "a killed"}));
+    EXPECT_FALSE(tweens.IsTweening(&a));
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(a, 1.0f) << "the sequence no longer drives it";
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    Step(0.5f);
+    EXPECT_EQ(events.back(), "sequence complete");
+  }
 }
 
 TEST_F(SequenceTest, KillEndsTheNestedTweensToo) {
