@@ -89,6 +89,8 @@ struct LevelBot::Game {
     data = std::filesystem::temp_directory_path() / ("marigold-bot-" + std::to_string(::getpid()));
     services = app::ComposeGame(engine, app::Options{},
                                 eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data, share), platform);
+    // One fixed step a frame: the cover boxes only need to settle, not to move smoothly.
+    engine.time().fixedDeltaTime = static_cast<float>(kStep);
   }
   ~Game() {
     std::error_code ignored;
