@@ -17,6 +17,7 @@
 #include "scenes/LevelScene.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
+#include "table/CardObstacles.h"
 #include "ui/Dialogs.h"
 
 namespace bot {
@@ -53,6 +54,19 @@ int RunLength(int number, std::vector<int>& open, int depth) {
     n = taken;
   }
   return best;
+}
+
+// A card the tool opens: a key a lock, a hammer a rock.
+bool Opens(const Card& tool, const Card& target) {
+  const game::ObstacleKind o = target.Obstacle();
+  return tool.Info.CardType == game::CardType::Key ? o == game::ObstacleKind::Lock : game::IsRock(o);
+}
+
+// An uncovered table card `tool` opens, or null.
+Card* ToolTarget(const CardBoard& b, const Card& tool) {
+  for (Card* c : b.Mesa)
+    if (!c->ComCartaEmCima && Opens(tool, *c)) return c;
+  return nullptr;
 }
 
 // Cards that lose their last cover when `card` goes.
@@ -135,12 +149,19 @@ PlayResult LevelBot::Play(uint32_t seed) {
     // Special cards act first: they only help. Then the card that starts the
     // longest run and frees the most cards; else the stock.
     Card* pick = nullptr;
+    Card* tool = nullptr;
+    Card* toolTarget = nullptr;
     int bestValue = -1;
     for (Card* c : b.Mesa) {
       if (!c->Info.Flipped || c->ComCartaEmCima) continue;
       if (c->Info.CardType != game::CardType::Card) {
         if (c->Info.CardType != game::CardType::Key && c->Info.CardType != game::CardType::Hammer) {
           pick = c;
+          break;
+        }
+        if (Card* target = ToolTarget(b, *c)) {
+          tool = c;
+          toolTarget = target;
           break;
         }
         continue;
@@ -156,7 +177,11 @@ PlayResult LevelBot::Play(uint32_t seed) {
         pick = c;
       }
     }
-    if (pick) {
+    if (tool) {
+      // Pressed, the tool acts at once on its only target, else it is in hand until released over one.
+      game::CardObstacles::PressTool(*tool);
+      if (b.UsingKey() == tool || b.UsingHammer.get() == tool) game::CardObstacles::ReleaseTool(*toolTarget);
+    } else if (pick) {
       pick->Click();
     } else if (!b.Deck.empty()) {
       b.Deck.back()->Click();
