@@ -45,7 +45,9 @@ def rows_of(shape, size):
     if shape == 'wall':
         return [[(i - 2.5 + (r % 2) * 0.5) * COL_STEP for i in range(6 - (r % 2))] for r in range(size)]
     if shape == 'diamond':
-        widths = list(range(2, 2 + size)) + list(range(size, 1, -1))
+        # Widening to the middle and one row narrower in front: a narrower front
+        # than that leaves a single card open at a time.
+        widths = list(range(1, 2 + size)) + [size]
         return [[(i - (n - 1) / 2) * COL_STEP for i in range(n)] for n in widths]
     if shape == 'arch':
         rows = rows_of('pyramid', size)
@@ -156,6 +158,10 @@ def write(number, design):
         with open(name, 'w') as f:
             json.dump({'Background': design.get('background', 1 + number % 6), 'Mesa': cards}, f,
                       separators=(',', ':'))
+    for letter in LETTERS[len(rounds):]:
+        stale = os.path.join(OUT, '%03d%s' % (number, letter))
+        if letter and os.path.exists(stale):
+            os.remove(stale)
     with open(os.path.join(OUT, '%03d.cfg' % number), 'w') as f:
         json.dump(config(number, design, rounds), f, separators=(',', ':'))
 
