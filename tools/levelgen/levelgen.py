@@ -27,7 +27,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..'))
 DESIGN = os.path.join(ROOT, 'data', 'levels.design.json')
 OUT = os.path.join(ROOT, 'data', 'Levels')
 TOP, ROW_STEP, COL_STEP = 320, 70, 100
-HALF_WIDTH = 300  # cards stay within x -300..300 and y -80..320: clear of the HUD
+HALF_WIDTH = 350  # cards stay within x -350..350 and y -100..320: clear of the HUD
 LETTERS = ['', 'b', 'c', 'd', 'e']
 CARD_TYPES = {'bomb': 1, 'joker': 2, 'key': 3, 'hammer': 4, 'rocketleft': 5, 'rocketright': 6,
               'rocketup': 7, 'rocketdown': 8, 'coin': 9, 'shuffle': 10, 'extracards': 11,

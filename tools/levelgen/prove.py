@@ -2,7 +2,7 @@
 """Proves the generated levels with the bot and tunes the design table.
 
 For each level: the bot plays it; while it wins less often than the level
-needs (90 % before level 10, else 70 %, a margin over the content test's
+needs (95 % before level 10, else 75 %, a margin over the content test's
 60 %), the design is eased a step (fewer face-down rows, then a smaller
 shape, then a lighter objective, then one round fewer) and the level written
 again. Then the star thresholds are set from the bot's score quartiles: one
@@ -30,7 +30,7 @@ def play(level, plays):
 
 
 def needed(level):
-    return 0.9 if level < 10 else 0.7
+    return 0.95 if level < 10 else 0.75
 
 
 def ease(entry):
