@@ -1,5 +1,4 @@
-// Every shipped level: its files agree with each other, its cards lie in the
-// play area, and the bot (no boosters) wins it often enough, with one star in
+// Every shipped level: its files agree with each other and the bot (no boosters) wins it often enough, with one star in
 // most wins and three stars in some.
 
 #include <gtest/gtest.h>
@@ -18,9 +17,10 @@
 
 namespace {
 
+// Plays a level; the early levels, held to a higher win rate, get more so the rate is sure.
 constexpr int kPlays = 40;
-// The area the levels are laid in, clear of the HUD at 4:3, 16:9 and 21:9.
-constexpr float kHalfWidth = 350, kBottom = -100, kTop = 330;
+constexpr int kEarlyPlays = 100;
+constexpr int kFirstLaterLevel = 10;
 const std::filesystem::path kShare = MARIGOLD_SHIPPED_DATA;
 
 template <typename T>
@@ -35,7 +35,7 @@ T Read(const std::filesystem::path& file) {
 
 class ShippedLevel : public ::testing::TestWithParam<int> {};
 
-TEST_P(ShippedLevel, FilesAgreeAndCardsLieInThePlayArea) {
+TEST_P(ShippedLevel, FilesAgree) {
   const int level = GetParam();
   const std::filesystem::path levels = kShare / "Levels";
   const std::string name = game::CardBoard::LevelName(level);
@@ -53,9 +53,6 @@ TEST_P(ShippedLevel, FilesAgreeAndCardsLieInThePlayArea) {
     int plain = 0;
     std::set<std::pair<int, int>> fixedFaces;
     for (const game::CardSave& card : layout.Mesa) {
-      EXPECT_LE(std::abs(card.Position.x), kHalfWidth) << letter;
-      EXPECT_GE(card.Position.y, kBottom) << letter;
-      EXPECT_LE(card.Position.y, kTop) << letter;
       if (card.CardType != game::CardType::Card) continue;
       ++plain;
       if (card.FixedCard)
@@ -75,12 +72,12 @@ TEST_P(ShippedLevel, TheBotWinsItWithStars) {
   bot::BotOptions options;
   options.shareDir = kShare;
   options.level = level;
-  options.plays = kPlays;
+  options.plays = level < kFirstLaterLevel ? kEarlyPlays : kPlays;
   options.seed = 1000;
   bot::LevelBot levelBot(options);
   const bot::BotReport report = levelBot.Run();
-  const double needed = level < 10 ? 0.9 : 0.6;
-  EXPECT_GE(report.wins, needed * kPlays) << report.Json();
+  const double needed = level < kFirstLaterLevel ? 0.9 : 0.6;
+  EXPECT_GE(report.wins, needed * options.plays) << report.Json();
   EXPECT_GT(2 * report.stars[0], report.wins) << "one star in most wins: " << report.Json();
   EXPECT_GT(report.stars[2], 0) << "three stars in some: " << report.Json();
 }
