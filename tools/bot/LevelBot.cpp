@@ -10,10 +10,10 @@
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Paths.h"
 #include "engine/util/Random.h"
-#include "play/LevelTasks.h"
+#include "play/BoardTasks.h"
 #include "scenes/LevelScene.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -194,7 +194,10 @@ PlayResult LevelBot::Play(uint32_t seed) {
   PlayResult result;
   CardBoard* b = g.board();
   if (!b) return result;
-  result.won = b->Stats.LevelCompleted && g.services->play.tasks && g.services->play.tasks->AllCompleted();
+  // The objectives are checked on the fixed step after the table empties.
+  if (b->Stats.LevelCompleted) g.engine.Frame(kStep);
+  const game::BoardTasks* tasks = game::BoardTasks::instance;
+  result.won = b->Stats.LevelCompleted && tasks && tasks->AllCompleted();
   if (result.won) {
     result.stockLeft = static_cast<int>(b->Deck.size());
     // The stock cards left fly to the score one after another.
