@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/NotBuiltAchievements.h"
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
 #include "app/NotBuiltHints.h"
@@ -39,7 +38,9 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
 }
 
 void ConnectSeams(game::Services& s) {
-  auto* achievements = StandIn<game::NotBuiltAchievements>(s);
+  game::Achievements* achievements = &s.achievements;
+  s.root.startAchievements = [achievements] { achievements->StartAchievements(); };
+  s.root.checkAchievements = [achievements] { achievements->CheckAchievementsCompleted(); };
   auto* rating = StandIn<game::NotBuiltRating>(s);
 
   game::TableSeams& table = s.table;

@@ -38,6 +38,9 @@ struct RootSetup {
   RunPlatform platform = RunPlatform::Linux;
   // A debug build turns the developer keys on.
   bool debugBuild = false;
+  // The achievement registry: made up once the save is loaded, checked every two seconds.
+  std::function<void()> startAchievements;
+  std::function<void()> checkAchievements;
 };
 
 }  // namespace game

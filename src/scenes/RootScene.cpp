@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Localization.h"
+#include "scenes/AchievementScreens.h"
 #include "scenes/LoadingScene.h"
 #include "ui/PreLoading.h"
 #include "ui/formError.h"
@@ -28,7 +29,6 @@ constexpr eng::Vec2 kOverlaySize{900, 80};
 constexpr eng::Vec2 kVersionSize{900, 50};
 constexpr eng::Vec2 kFpsPosition{0, -52};
 constexpr eng::Vec2 kFpsSize{300, 24};
-constexpr eng::Color kPanelColor{0.08f, 0.06f, 0.1f, 0.92f};
 constexpr eng::Color kOverlayColor{0, 0, 0, 0.45f};
 constexpr eng::Color kBackground{0.11f, 0.16f, 0.2f, 1};
 constexpr float kFirstAchievementCheck = 2.0f;
@@ -89,6 +89,8 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   auto* root = rootObject->AddComponent<Main>(setup);
   root->TimeToCheckAchievements = kFirstAchievementCheck;
   root->ShowError = [](const std::string& text) { formError::Show(text); };
+  root->AchievementStarter = setup.startAchievements;
+  root->AchievementCheck = setup.checkAchievements;
 
   eng::GameObject* canvasObject = scene.CreateObject("Canvas", &rootObject->transform());
   auto* canvas = canvasObject->AddComponent<eng::Canvas>();
@@ -98,8 +100,8 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
 
   root->Loading = Panel(scene, layer, "Loading", kBackground, false);
   BuildLoadingPanel(*root->Loading);
-  root->formAchievements = Panel(scene, layer, "formAchievements", kPanelColor, false);
-  root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", kPanelColor, false);
+  root->formAchievements = BuildAchievementsScreen(scene, layer);
+  root->formAchievementUnlocked = BuildAchievementBanner(scene, layer);
   root->BlockUI = Panel(scene, layer, "BlockUI", {0, 0, 0, 0}, false);
   eng::GameObject* black = Panel(scene, layer, "BlackFront", eng::Color::Black(), false);
   black->GetComponent<eng::Image>()->raycastTarget = false;

@@ -21,6 +21,7 @@
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
 #include "table/TableSeams.h"
+#include "ui/Achievements.h"
 #include "ui/MenuSeams.h"
 
 namespace game {
@@ -36,6 +37,7 @@ struct Services {
   SavedCardLook look;
   RootInputBlock block;
   Story story;
+  Achievements achievements;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;
