@@ -4,7 +4,6 @@
 
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
-#include "app/NotBuiltHints.h"
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
@@ -49,7 +48,7 @@ void ConnectSeams(game::Services& s) {
   table.block = &s.block;
   table.achievements = achievements;
   table.boosters = StandIn<game::NotBuiltBoosters>(s);
-  table.hint = StandIn<game::NotBuiltHints>(s);
+  table.hint = &s.hints;
   table.editor = StandIn<game::NotBuiltEditor>(s);
 
   game::LevelSeams& play = s.play;

@@ -20,6 +20,7 @@
 #include "story/Story.h"
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
+#include "play/TutorialHints.h"
 #include "table/TableSeams.h"
 #include "ui/Achievements.h"
 #include "ui/MenuSeams.h"
@@ -38,6 +39,7 @@ struct Services {
   RootInputBlock block;
   Story story;
   Achievements achievements;
+  TutorialHints hints;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;
