@@ -95,9 +95,11 @@ void LevelHelp::FixedUpdate() {
 }
 
 void LevelHelp::Open(const Hint& hint) {
+  // The highlight first: opening the task board would close an open bubble.
+  std::function<void()> closed = (this->*hint.open)();
   Bubble->SetTerm(hint.term);
   Bubble->Show(engine().localization().GetTranslation(hint.term), hint.tapCloses, hint.y, hint.x);
-  Bubble->OnHelpClosed = (this->*hint.open)();
+  Bubble->OnHelpClosed = std::move(closed);
 }
 
 // Conditions.

@@ -25,8 +25,8 @@ constexpr eng::Vec2 kArrow{90, 90};
 
 }  // namespace
 
-void BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard& board, eng::Transform& scoreBar,
-                     eng::Transform& stockCounter) {
+LevelHelp* BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard& board, eng::Transform& scoreBar,
+                           eng::Transform& stockCounter) {
   eng::GameObject* helpObject = scene.CreateObject("formHelp", &dialogs);
   eng::RectTransform::Of(*helpObject).SetStretch();
   helpObject->AddComponent<eng::CanvasGroup>();
@@ -68,6 +68,7 @@ void BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard& boar
   }
   levelHelp->ArrowHelp = arrows[0];
   levelHelp->ArrowHelp2 = arrows[1];
+  return levelHelp;
 }
 
 }  // namespace game

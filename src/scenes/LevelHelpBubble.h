@@ -9,10 +9,11 @@ class Transform;
 namespace game {
 
 class CardBoard;
+class LevelHelp;
 
 // The bubble goes on the dialogs' canvas; the score bar and the stock
 // counter are the HUD elements the hints lift.
-void BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard& board, eng::Transform& scoreBar,
-                     eng::Transform& stockCounter);
+LevelHelp* BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard& board, eng::Transform& scoreBar,
+                           eng::Transform& stockCounter);
 
 }  // namespace game

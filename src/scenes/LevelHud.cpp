@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/BoardTasks.h"
+#include "play/BoardTasksHighlight.h"
 #include "play/Level.h"
+#include "play/LevelHelp.h"
 #include "play/ScoreCombo.h"
 #include "play/formMenu.h"
 #include "scenes/LevelHelpBubble.h"
@@ -183,7 +186,14 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   errorObject->SetActive(false);
   level.dialogError = error;
 
-  BuildHelpBubble(scene, d, board, combo->transform(), badge->transform());
+  LevelHelp* help = BuildHelpBubble(scene, d, board, combo->transform(), badge->transform());
+  if (tasks) {
+    auto* highlight = tasks->gameObject().AddComponent<BoardTasksHighlight>();
+    highlight->Tasks = tasks;
+    eng::Transform* toggle = tasks->transform().Find("btTasks");
+    highlight->Toggler = toggle ? toggle->gameObject().GetComponent<eng::Button>() : nullptr;
+    help->TaskBoard = highlight;
+  }
   level.CardBoard = &board;
   return tasks;
 }
