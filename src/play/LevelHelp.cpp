@@ -142,7 +142,7 @@ std::function<void()> LevelHelp::OpenStar() {
 std::function<void()> LevelHelp::OpenFirstPlay() {
   CardToBringToFront = nullptr;
   for (Card* card : Board->Mesa)
-    if (!card->ComCartaEmCima) {
+    if (card->Info.Flipped && !card->ComCartaEmCima) {
       CardToBringToFront = card;
       break;
     }
