@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "app/DesktopKeyboard.h"
-#include "app/NotBuiltAchievements.h"
 #include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
-#include "app/NotBuiltHints.h"
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
@@ -40,7 +38,7 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
 }
 
 void ConnectSeams(game::Services& s, Platform& platform) {
-  auto* achievements = StandIn<game::NotBuiltAchievements>(s);
+  game::Achievements* achievements = &s.achievements;
   auto* rating = StandIn<game::NotBuiltRating>(s);
   s.root.keys = &s.keys;
   s.root.achievements = achievements;
@@ -51,7 +49,7 @@ void ConnectSeams(game::Services& s, Platform& platform) {
   table.block = &s.block;
   table.achievements = achievements;
   table.boosters = StandIn<game::NotBuiltBoosters>(s);
-  table.hint = StandIn<game::NotBuiltHints>(s);
+  table.hint = &s.hints;
   table.editor = StandIn<game::NotBuiltEditor>(s);
 
   game::LevelSeams& play = s.play;

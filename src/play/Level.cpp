@@ -25,7 +25,7 @@
 #include "engine/util/Localization.h"
 #include "play/CoinBonus.h"
 #include "play/FoundItemDisplay.h"
-#include "play/LevelAchievements.h"
+#include "core/LevelAchievements.h"
 #include "play/LevelRequest.h"
 #include "play/LevelTasks.h"
 #include "play/RatePrompt.h"
@@ -368,16 +368,17 @@ void Level::Update() {
     if (labelRound) labelRound->SetText(Term(engine(), "roundnumber", "Round {0}/{1}", std::min(round, total), total));
   }
   if (CardBoard::TestingFromEditor && engine().input().GetKeyDown("Escape")) Editor();
-}
-
-void Level::FixedUpdate() {
-  CheckCarriedCard();
+  // Keys are read once a frame: a fixed step may not run in the frame a key goes down.
 #ifndef NDEBUG
   constexpr bool kDebugBuild = true;
 #else
   constexpr bool kDebugBuild = false;
 #endif
   if (kDebugBuild || (Main::main && Main::main->isCheatEnabled())) CheckSkipLevel();
+}
+
+void Level::FixedUpdate() {
+  CheckCarriedCard();
   if (!PlayingSemNenhumDialog()) return;
   CheckTable();
   UpdateEndTurnButton();

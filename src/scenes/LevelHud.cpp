@@ -13,9 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/BoardTasks.h"
+#include "play/BoardTasksHighlight.h"
 #include "play/Level.h"
+#include "play/LevelHelp.h"
 #include "play/ScoreCombo.h"
 #include "play/formMenu.h"
+#include "scenes/LevelHelpBubble.h"
 #include "scenes/LevelHudParts.h"
 #include "scenes/LevelResultDialogs.h"
 #include "scenes/LevelTaskBoard.h"
@@ -32,7 +36,7 @@ using namespace hud;
 constexpr int kDialogCanvasOrder = 50;
 constexpr float kStarSize = 30;
 
-void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
+ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   // The score bar: 160 x 34 with its fill growing from the left and the three stars on it; the
   // score itself sits above the bar, where the star thresholds take its place on hover.
   eng::Image* bar = Sliced(scene, hudUp, "ScoreBar", "bar_bg", {0.5f, 1}, {0, -40}, {164, 38}, true);
@@ -79,6 +83,7 @@ void BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   combo->ComboLabel = Label(scene, c, "ComboLabel", {1, 0.5f}, {40, 0}, {36, 24}, 22, kTitleFont, kGold);
   combo->ComboLabel->SetText("0");
   Label(scene, c, "ComboCaption", {0, 0.5f}, {-76, 0}, {74, 24}, 18, style::kBodyFont, kPaper)->SetText("combo");
+  return combo;
 }
 
 }  // namespace
@@ -108,7 +113,7 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
                            eng::TextAnchor::MiddleLeft);
   level.labelRound = Label(scene, up->transform(), "labelRound", {1, 1}, {-18, -6}, {200, 30}, 26, kTitleFont, kPaper,
                            eng::TextAnchor::MiddleRight);
-  BuildScoreCombo(scene, up->transform(), level);
+  ScoreCombo* combo = BuildScoreCombo(scene, up->transform(), level);
 
   // Top right: the pause button.
   eng::GameObject* upRight = Node(scene, h, "hud_upright", {1, 1}, {-12, -12}, {64, 64});
@@ -182,6 +187,14 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   errorObject->SetActive(false);
   level.dialogError = error;
 
+  LevelHelp* help = BuildHelpBubble(scene, d, board, combo->transform(), badge->transform());
+  if (tasks) {
+    auto* highlight = tasks->gameObject().AddComponent<BoardTasksHighlight>();
+    highlight->Tasks = tasks;
+    eng::Transform* toggle = tasks->transform().Find("btTasks");
+    highlight->Toggler = toggle ? toggle->gameObject().GetComponent<eng::Button>() : nullptr;
+    help->TaskBoard = highlight;
+  }
   level.CardBoard = &board;
   return tasks;
 }

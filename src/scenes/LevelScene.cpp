@@ -38,6 +38,7 @@
 #include "play/formLevelFailed.h"
 #include "play/ScoreCombo.h"
 #include "scenes/EffectPrefabs.h"
+#include "play/formHelp.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MainMenuScene.h"
 #include "play/BoardTask.h"
@@ -453,6 +454,7 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
     return b->SubLevel.empty() ? std::string("a") : b->SubLevel;
   });
   probes.Register("hud.stock", [level, text] { return level() ? text(level()->TotalCardsDeck) : std::string(); });
+  probes.Register("hint", [] { return formHelp::instance ? formHelp::instance->Term() : std::string(); });
   probes.Register("hud.score", [text] { return ScoreCombo::instance ? text(ScoreCombo::instance->ScoreLabel) : std::string(); });
   probes.Register("stats.stars", withBoard([](CardBoard& b) { return Number(b.Stats.TotalStars); }));
   probes.Register("coins.flying", [] { return Number(CoinBonus::TotalCoinBonus); });

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Localization.h"
+#include "scenes/AchievementScreens.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Widgets.h"
 #include "ui/PreLoading.h"
@@ -79,8 +80,8 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
 
   root->Loading = Panel(scene, layer, "Loading", style::kNight, false);
   BuildLoadingPanel(*root->Loading);
-  root->formAchievements = Panel(scene, layer, "formAchievements", style::kPanel, false);
-  root->formAchievementUnlocked = Panel(scene, layer, "formAchievementUnlocked", style::kPanel, false);
+  root->formAchievements = BuildAchievementsScreen(scene, layer);
+  root->formAchievementUnlocked = BuildAchievementBanner(scene, layer);
   root->BlockUI = Panel(scene, layer, "BlockUI", {0, 0, 0, 0}, false);
   eng::GameObject* black = Panel(scene, layer, "BlackFront", eng::Color::Black(), false);
   black->GetComponent<eng::Image>()->raycastTarget = false;

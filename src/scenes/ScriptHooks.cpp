@@ -1,6 +1,7 @@
 #include "scenes/ScriptHooks.h"
 
 #include "engine/script/ScriptRunner.h"
+#include "scenes/AchievementScreens.h"
 #include "scenes/DemoController.h"
 #include "core/Main.h"
 #include "scenes/LevelScene.h"
@@ -16,6 +17,7 @@ void ConnectScriptRunner(eng::ScriptRunner& runner) {
   DemoController::RegisterProbes(runner.probes(), runner.engine());
   RegisterLevelProbes(runner);
   Main::RegisterProbes(runner.probes());
+  RegisterAchievementProbes(runner.probes());
   runner.blockedProvider = [] { return Main::main != nullptr && Main::main->IsUiBlocked(); };
   RegisterUiProbes(runner);
   RegisterMenuProbes(runner.probes());

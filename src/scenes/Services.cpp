@@ -5,7 +5,7 @@
 #include "map/RewardedAds.h"
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
-#include "play/LevelAchievements.h"
+#include "core/LevelAchievements.h"
 #include "play/RatePrompt.h"
 #include "table/CardLook.h"
 #include "table/EditorSelection.h"

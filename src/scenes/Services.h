@@ -21,7 +21,9 @@
 #include "story/Story.h"
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
+#include "play/TutorialHints.h"
 #include "table/TableSeams.h"
+#include "ui/Achievements.h"
 #include "ui/MenuSeams.h"
 #include "ui/ScreenKeyboard.h"
 
@@ -41,6 +43,8 @@ struct Services {
   DialogKeys keys;
   // The desktop's on-screen keyboard (none).
   std::unique_ptr<ScreenKeyboard> keyboard;
+  Achievements achievements;
+  TutorialHints hints;
   std::unique_ptr<eng::Links> links;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;
