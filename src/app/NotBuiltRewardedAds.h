@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/util/NotBuilt.h"
-#include "map/RewardedAds.h"
+#include "core/RewardedAds.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/animate/TweenShortcuts.h"
 #include "map/Book.h"
 #include "map/LevelButton.h"
-#include "map/RewardedAds.h"
+#include "core/RewardedAds.h"
 #include "map/formMapHelp.h"
 #include "map/frameReward.h"
 #include "ui/Dialog.h"

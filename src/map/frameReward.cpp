@@ -11,7 +11,7 @@
 #include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "map/Map.h"
-#include "map/RewardedAds.h"
+#include "core/RewardedAds.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/RootAchievements.h"
 #include "core/RootKeys.h"
-#include "map/RewardedAds.h"
+#include "core/RewardedAds.h"
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
 #include "core/LevelAchievements.h"

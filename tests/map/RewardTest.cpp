@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "map/MapFixture.h"
-#include "map/RewardedAds.h"
+#include "core/RewardedAds.h"
 #include "map/frameReward.h"
 
 namespace game::test {

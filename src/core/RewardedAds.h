@@ -1,5 +1,5 @@
 #pragma once
-// What the reward frame needs from the rewarded-video service: whether a
+// What the reward frame and the booster shop need from the rewarded-video service: whether a
 // video is ready, and playing one that runs `rewarded` once it was watched to
 // the end (`failed` otherwise).
 
