@@ -27,6 +27,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/OptionsDialog.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
@@ -82,46 +83,6 @@ eng::Image* AddImage(eng::GameObject& g, const char* sprite, eng::Color color = 
   image->SetType(type);
   image->SetColor(color);
   return image;
-}
-
-// A stone frame: a sliced panel tinted like weathered stone, catching the pointer.
-eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
-                               eng::Vec2 size) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform& rect = eng::RectTransform::Of(*g);
-  rect.SetFixed({0.5f, 0.5f}, at, size);
-  AddImage(*g, "HudAtlas/panel", kStone, eng::Image::Type::Sliced);
-  eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
-  eng::RectTransform::Of(*rim).SetStretch();
-  AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
-  return &rect;
-}
-
-struct DialogParts {
-  eng::GameObject* root = nullptr;
-  Dialog* dialog = nullptr;
-  eng::Transform* frame = nullptr;
-};
-
-// A hidden dialog: a dimming backdrop over the whole screen and a framed panel.
-DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
-                       const std::string& title) {
-  DialogParts parts;
-  parts.root = scene.CreateObject(name, parent);
-  eng::RectTransform::Of(*parts.root).SetStretch();
-  parts.root->AddComponent<eng::CanvasGroup>();
-  parts.dialog = parts.root->AddComponent<Dialog>();
-  eng::GameObject* black = scene.CreateObject("Black", &parts.root->transform());
-  eng::RectTransform::Of(*black).SetStretch();
-  parts.dialog->Black = black->AddComponent<eng::Image>();
-  parts.dialog->Black->SetColor({0, 0, 0, Dialog::kBlackAlpha});
-  eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
-  parts.frame = &frame->transform();
-  if (!title.empty())
-    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, kDisplayFont,
-             kTitleFontSize, kMenuGold);
-  parts.root->SetActive(false);
-  return parts;
 }
 
 eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 at) {
@@ -252,17 +213,6 @@ eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   return parts.root;
 }
 
-// The options dialog until the options are built: its title and a way out.
-eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
-  DialogParts parts = MakeDialog(scene, parent, "formOptions", kSmallFrame, "options");
-  Dialog* dialog = parts.dialog;
-  eng::Button* close = MenuButton(scene, *parts.frame, "btClose", {0, -110}, kSmallButton, "HudAtlas/button_grey",
-                                  "close", [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
-  parts.dialog->OkButton = close;
-  parts.dialog->EscapeButton = close;
-  return parts.root;
-}
-
 eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, parent, "formExtras", kExtrasFrame, "extras");
   auto* extras = parts.root->AddComponent<formExtras>();
@@ -305,6 +255,38 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
 }
 
 }  // namespace
+
+eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
+                               eng::Vec2 size) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform& rect = eng::RectTransform::Of(*g);
+  rect.SetFixed({0.5f, 0.5f}, at, size);
+  AddImage(*g, "HudAtlas/panel", kStone, eng::Image::Type::Sliced);
+  eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
+  eng::RectTransform::Of(*rim).SetStretch();
+  AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
+  return &rect;
+}
+
+DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
+                       const std::string& title) {
+  DialogParts parts;
+  parts.root = scene.CreateObject(name, parent);
+  eng::RectTransform::Of(*parts.root).SetStretch();
+  parts.root->AddComponent<eng::CanvasGroup>();
+  parts.dialog = parts.root->AddComponent<Dialog>();
+  eng::GameObject* black = scene.CreateObject("Black", &parts.root->transform());
+  eng::RectTransform::Of(*black).SetStretch();
+  parts.dialog->Black = black->AddComponent<eng::Image>();
+  parts.dialog->Black->SetColor({0, 0, 0, Dialog::kBlackAlpha});
+  eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
+  parts.frame = &frame->transform();
+  if (!title.empty())
+    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, kDisplayFont,
+             kTitleFontSize, kMenuGold);
+  parts.root->SetActive(false);
+  return parts;
+}
 
 void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,
                     const std::string& call) {
