@@ -27,6 +27,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/OptionsDialog.h"
 #include "scenes/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
@@ -71,46 +72,6 @@ constexpr eng::Vec2 kSmallFrame{640, 360};
 constexpr eng::Vec2 kInputSize{500, 70};
 constexpr int kNameLimit = 20;
 constexpr eng::Vec2 kExtrasFrame{560, 620};
-
-// A stone frame: a sliced panel tinted like weathered stone, catching the pointer.
-eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
-                               eng::Vec2 size) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform& rect = eng::RectTransform::Of(*g);
-  rect.SetFixed({0.5f, 0.5f}, at, size);
-  widgets::AddImage(*g, "HudAtlas/panel", style::kStone, eng::Image::Type::Sliced);
-  eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
-  eng::RectTransform::Of(*rim).SetStretch();
-  widgets::AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
-  return &rect;
-}
-
-struct DialogParts {
-  eng::GameObject* root = nullptr;
-  Dialog* dialog = nullptr;
-  eng::Transform* frame = nullptr;
-};
-
-// A hidden dialog: a dimming backdrop over the whole screen and a framed panel.
-DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
-                       const std::string& title) {
-  DialogParts parts;
-  parts.root = scene.CreateObject(name, parent);
-  eng::RectTransform::Of(*parts.root).SetStretch();
-  parts.root->AddComponent<eng::CanvasGroup>();
-  parts.dialog = parts.root->AddComponent<Dialog>();
-  eng::GameObject* black = scene.CreateObject("Black", &parts.root->transform());
-  eng::RectTransform::Of(*black).SetStretch();
-  parts.dialog->Black = black->AddComponent<eng::Image>();
-  parts.dialog->Black->SetColor({0, 0, 0, Dialog::kBlackAlpha});
-  eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
-  parts.frame = &frame->transform();
-  if (!title.empty())
-    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, style::kDisplayFont,
-             kTitleFontSize, style::kMarigold);
-  parts.root->SetActive(false);
-  return parts;
-}
 
 eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 at) {
   eng::GameObject* g = scene.CreateObject("edName", &parent);
@@ -241,17 +202,6 @@ eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   return parts.root;
 }
 
-// The options dialog until the options are built: its title and a way out.
-eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
-  DialogParts parts = MakeDialog(scene, parent, "formOptions", kSmallFrame, "options");
-  Dialog* dialog = parts.dialog;
-  eng::Button* close = MenuButton(scene, *parts.frame, "btClose", {0, -110}, kSmallButton, "HudAtlas/button_grey",
-                                  "close", [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
-  parts.dialog->OkButton = close;
-  parts.dialog->EscapeButton = close;
-  return parts.root;
-}
-
 eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, const MenuSeams& seams) {
   DialogParts parts = MakeDialog(scene, parent, "formExtras", kExtrasFrame, "extras");
   auto* extras = parts.root->AddComponent<formExtras>();
@@ -294,6 +244,38 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
 }
 
 }  // namespace
+
+eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
+                               eng::Vec2 size) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  eng::RectTransform& rect = eng::RectTransform::Of(*g);
+  rect.SetFixed({0.5f, 0.5f}, at, size);
+  widgets::AddImage(*g, "HudAtlas/panel", style::kStone, eng::Image::Type::Sliced);
+  eng::GameObject* rim = scene.CreateObject("Rim", &g->transform());
+  eng::RectTransform::Of(*rim).SetStretch();
+  widgets::AddImage(*rim, "HudAtlas/frame", eng::Color::White(), eng::Image::Type::Sliced)->raycastTarget = false;
+  return &rect;
+}
+
+DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
+                       const std::string& title) {
+  DialogParts parts;
+  parts.root = scene.CreateObject(name, parent);
+  eng::RectTransform::Of(*parts.root).SetStretch();
+  parts.root->AddComponent<eng::CanvasGroup>();
+  parts.dialog = parts.root->AddComponent<Dialog>();
+  eng::GameObject* black = scene.CreateObject("Black", &parts.root->transform());
+  eng::RectTransform::Of(*black).SetStretch();
+  parts.dialog->Black = black->AddComponent<eng::Image>();
+  parts.dialog->Black->SetColor({0, 0, 0, Dialog::kBlackAlpha});
+  eng::RectTransform* frame = StoneFrame(scene, parts.root->transform(), "Frame", {0, 0}, size);
+  parts.frame = &frame->transform();
+  if (!title.empty())
+    MenuText(scene, *parts.frame, "labelTitle", {0, size.y / 2 - 50}, {size.x - 40, 60}, title, style::kDisplayFont,
+             kTitleFontSize, style::kMarigold);
+  parts.root->SetActive(false);
+  return parts;
+}
 
 void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,
                     const std::string& call) {

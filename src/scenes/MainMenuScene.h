@@ -11,6 +11,7 @@
 
 namespace eng {
 class Button;
+class RectTransform;
 class GameObject;
 class PrefabRegistry;
 class ProbeRegistry;
@@ -23,6 +24,7 @@ class Transform;
 namespace game {
 
 struct MenuSeams;
+class Dialog;
 
 inline constexpr const char* kMenuSceneName = "mainmenu";
 inline constexpr const char* kEndingSceneName = "ending";
@@ -34,6 +36,18 @@ eng::Text* MenuText(eng::Scene& scene, eng::Transform& parent, const std::string
 eng::Button* MenuButton(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 at,
                         eng::Vec2 size, const char* sprite, const std::string& label, std::function<void()> action,
                         const std::string& call);
+// A sliced panel tinted like weathered stone, catching the pointer.
+eng::RectTransform* StoneFrame(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at,
+                               eng::Vec2 size);
+struct DialogParts {
+  eng::GameObject* root = nullptr;
+  Dialog* dialog = nullptr;
+  eng::Transform* frame = nullptr;
+};
+// A hidden dialog: a dimming backdrop over the whole screen and a framed
+// panel, titled by the term `title` (none when empty).
+DialogParts MakeDialog(eng::Scene& scene, eng::Transform* parent, const char* name, eng::Vec2 size,
+                       const std::string& title);
 // Listens for the back (Escape) and confirm (Return) keys on a screen that
 // is not a dialog; the actions are the layout's, named `call`.
 void AddKeyListener(eng::GameObject& screen, std::function<void()> onEscape, std::function<void()> onReturn,
