@@ -32,10 +32,12 @@ PlayerSaveData* ActivePlayer() {
   return player ? &player->SaveData : nullptr;
 }
 
-// A point at (dx, dy) from an element's world position.
+// A point at (dx, dy) from an element's world position, the offset measured
+// in its parent's units: the table and the HUD are scaled to fit the screen.
 eng::Vec2 Offset(const eng::Transform& t, float dx, float dy) {
   const eng::Vec3 p = t.position();
-  return {p.x + dx, p.y + dy};
+  const eng::Vec3 scale = t.parent() ? t.parent()->lossyScale() : eng::Vec3{1, 1, 1};
+  return {p.x + dx * scale.x, p.y + dy * scale.y};
 }
 
 void Lift(Card* card) {
@@ -148,7 +150,8 @@ std::function<void()> LevelHelp::OpenFirstPlay() {
     }
   eng::Ref<Card> waste = Board->CartaDeckVirado();
   if (CardToBringToFront) {
-    ShowArrow(*ArrowHelp, Offset(CardToBringToFront->transform(), 100, 120), kArrowDepth, 230, {50, 50}, 1);
+    // The tip rests on the card's upper right corner and bobs away from it.
+    ShowArrow(*ArrowHelp, Offset(CardToBringToFront->transform(), 60, 80), kArrowDepth, 230, {50, 50}, 1);
     Lift(CardToBringToFront.get());
   }
   Lift(waste.get());

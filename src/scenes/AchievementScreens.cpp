@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Localization.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/LocalizedLabel.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Style.h"
 #include "table/AchievementNames.h"
@@ -109,8 +110,10 @@ eng::GameObject* BuildAchievementsScreen(eng::Scene& scene, eng::Transform& laye
 
   eng::GameObject* frame = Part(scene, screen->transform(), "Frame", {0.5f, 0.5f}, {0, 0}, kFrame);
   AddImage(*frame, "HudAtlas/panel", eng::Color::White(), eng::Image::Type::Sliced);
-  MenuText(scene, frame->transform(), "labelTitle", {0, kFrame.y / 2 - 46}, {kFrame.x - 40, 60}, "achievements",
-           style::kDisplayFont, 40, style::kMarigold);
+  // The root is built before the language is read: its labels take their text when shown.
+  Localize(MenuText(scene, frame->transform(), "labelTitle", {0, kFrame.y / 2 - 46}, {kFrame.x - 40, 60}, "",
+                    style::kDisplayFont, 40, style::kMarigold),
+           "achievements");
 
   eng::GameObject* view = Part(scene, frame->transform(), "List", {0.5f, 0.5f}, {0, -6}, kList);
   view->AddComponent<eng::Image>()->SetColor({0, 0, 0, 0.15f});
@@ -125,8 +128,10 @@ eng::GameObject* BuildAchievementsScreen(eng::Scene& scene, eng::Transform& laye
   scroll->content = &eng::RectTransform::Of(*list);
   for (int number = 1; number <= achievements::kCount; ++number) BuildRow(scene, list->transform(), number, kList.x - 20);
 
-  MenuButton(scene, frame->transform(), "btClose", {0, -kFrame.y / 2 + 44}, {200, 60}, "HudAtlas/button_green",
-             "ok", [form] { form->CloseAchievements(); }, "formAchievements.CloseAchievements");
+  eng::Button* close =
+      MenuButton(scene, frame->transform(), "btClose", {0, -kFrame.y / 2 + 44}, {200, 60}, "HudAtlas/button_green",
+                 "ok", [form] { form->CloseAchievements(); }, "formAchievements.CloseAchievements");
+  Localize(close->gameObject().GetComponentInChildren<eng::Text>(true), "ok");
   AddKeyListener(*screen, [form] { form->CloseAchievements(); }, [form] { form->CloseAchievements(); },
                  "formAchievements.CloseAchievements");
   screen->SetActive(false);
@@ -143,7 +148,8 @@ eng::GameObject* BuildAchievementBanner(eng::Scene& scene, eng::Transform& layer
   AddImage(*banner, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
   eng::Transform& b = banner->transform();
   form->Icon = AddImage(*Part(scene, b, "Icon", {0, 0.5f}, {58, 0}, kIcon), "");
-  MenuText(scene, b, "labelHeading", {50, 38}, {kBanner.x - 130, 26}, "achievementunlocked", style::kBodyFont, 16, style::kInk);
+  Localize(MenuText(scene, b, "labelHeading", {50, 38}, {kBanner.x - 130, 26}, "", style::kBodyFont, 16, style::kInk),
+           "achievementunlocked");
   form->labelTitle = MenuText(scene, b, "labelTitle", {50, 8}, {kBanner.x - 130, 34}, "", style::kDisplayFont, 24, style::kInk);
   form->labelDescription =
       MenuText(scene, b, "labelDescription", {50, -32}, {kBanner.x - 130, 44}, "", style::kBodyFont, 15, style::kInk);

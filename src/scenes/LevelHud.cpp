@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SortingLayers.h"
+#include "table/Card.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,8 @@ namespace {
 using namespace hud;
 
 constexpr int kDialogCanvasOrder = 50;
+// The hint's dimming sits over the HUD and under the cards a hint lifts.
+constexpr int kHelpCanvasOrder = Card::kFrontLayerOrder - 10;
 constexpr float kStarSize = 30;
 
 ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
@@ -187,7 +190,12 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   errorObject->SetActive(false);
   level.dialogError = error;
 
-  LevelHelp* help = BuildHelpBubble(scene, d, board, combo->transform(), badge->transform());
+  eng::GameObject* helpCanvasObject = scene.CreateObject("HelpCanvas");
+  auto* helpCanvas = helpCanvasObject->AddComponent<eng::Canvas>();
+  helpCanvas->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
+  helpCanvas->sortingLayer = eng::SortingLayers::kCanvasMain;
+  helpCanvas->sortingOrder = kHelpCanvasOrder;
+  LevelHelp* help = BuildHelpBubble(scene, helpCanvasObject->transform(), board, combo->transform(), badge->transform());
   if (tasks) {
     auto* highlight = tasks->gameObject().AddComponent<BoardTasksHighlight>();
     highlight->Tasks = tasks;

@@ -33,7 +33,6 @@ constexpr float kObjectiveFont = 14;
 constexpr eng::Color kInk = eng::Color::Hex(0x3b1f2b);
 
 // A label or button caption that shows `term` in the player's language.
-void Localize(eng::Text* text, const char* term) { text->gameObject().AddComponent<LocalizedLabel>()->term = term; }
 
 eng::Button* TermButton(eng::Scene& scene, eng::Transform& box, const char* name, const char* sprite, const char* term,
                         eng::Vec2 at, eng::Vec2 size) {

@@ -22,4 +22,9 @@ class LocalizedLabel : public eng::Component {
   }
 };
 
+// Keeps `text` showing the term `term` in the player's language.
+inline void Localize(eng::Text* text, const char* term) {
+  if (text) text->gameObject().AddComponent<LocalizedLabel>()->term = term;
+}
+
 }  // namespace game

@@ -72,6 +72,9 @@ constexpr eng::Vec2 kSmallFrame{640, 360};
 constexpr eng::Vec2 kInputSize{500, 70};
 constexpr int kNameLimit = 20;
 constexpr eng::Vec2 kExtrasFrame{560, 620};
+// The extras frame: its title and close button, then one row a shown button.
+constexpr float kExtrasChrome = 200;
+constexpr float kExtrasRow = 70;
 
 eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 at) {
   eng::GameObject* g = scene.CreateObject("edName", &parent);
@@ -221,12 +224,12 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
       {"btPrivacy", "privacy", &formExtras::Privacy, "formExtras.Privacy", "HudAtlas/button_teal"},
       {"btTerms", "terms", &formExtras::Terms, "formExtras.Terms", "HudAtlas/button_teal"},
   };
-  float y = 190;
+  std::vector<eng::RectTransform*> buttons;
   for (const Row& row : rows) {
     auto call = row.call;
-    eng::Button* b = MenuButton(scene, *parts.frame, row.name, {0, y}, {360, 62}, row.sprite, row.label,
+    eng::Button* b = MenuButton(scene, *parts.frame, row.name, {0, 0}, {360, 62}, row.sprite, row.label,
                                 [extras, call] { (extras->*call)(); }, row.callName);
-    y -= 70;
+    buttons.push_back(&eng::RectTransform::Of(b->gameObject()));
     const std::string name = row.name;
     if (name == "btRate") extras->btRate = &b->gameObject();
     if (name == "btMoreGames") extras->btMoreGames = &b->gameObject();
@@ -239,6 +242,24 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
                                   "formExtras.CloseExtras");
   parts.dialog->EscapeButton = close;
   parts.dialog->OkButton = close;
+  // The frame fits the buttons this edition shows, stacked under the title.
+  eng::RectTransform* frame = &eng::RectTransform::Of(parts.frame->gameObject());
+  eng::RectTransform* title = &eng::RectTransform::Of(parts.frame->Find("labelTitle")->gameObject());
+  eng::RectTransform* closeRect = &eng::RectTransform::Of(close->gameObject());
+  extras->Arrange = [frame, title, closeRect, buttons] {
+    int shown = 0;
+    for (const eng::RectTransform* b : buttons) shown += b->gameObject().activeSelf() ? 1 : 0;
+    const float height = kExtrasChrome + kExtrasRow * static_cast<float>(shown);
+    frame->SetSizeDelta({kExtrasFrame.x, height});
+    title->SetAnchoredPositionY(height / 2 - 50);
+    closeRect->SetAnchoredPositionY(-height / 2 + 55);
+    float y = height / 2 - 130;
+    for (eng::RectTransform* b : buttons) {
+      if (!b->gameObject().activeSelf()) continue;
+      b->SetAnchoredPositionY(y);
+      y -= kExtrasRow;
+    }
+  };
   parts.root->SetActive(false);
   return parts.root;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 #include "table/CardSave.h"
@@ -31,8 +32,8 @@ class Card : public eng::Component {
  public:
   static constexpr const char* kTag = "Card";
   // Draw layers: the table's, and the one above the user interface.
-  static constexpr int kDefaultLayer = 0;
-  static constexpr int kCanvasMainLayer = 10;
+  static constexpr int kDefaultLayer = eng::SortingLayers::kDefault;
+  static constexpr int kCanvasMainLayer = eng::SortingLayers::kCanvasMain;
   static constexpr int kFrontLayerOrder = 100;
 
   static constexpr float kFlipSeconds = 0.2f;

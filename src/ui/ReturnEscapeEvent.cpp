@@ -30,16 +30,23 @@ void ReturnEscapeEvent::Update() {
   }
 }
 
-void ReturnEscapeEvent::Dispatch(eng::UIEvent<> ReturnEscapeEvent::*event) {
+bool ReturnEscapeEvent::InputFree() {
   const bool blocked = Main::main && Main::main->BlockedUITickCount > 0;
-  if (!Dialogs::Modals.empty() || blocked) return;
-  // The actions may enable or disable listeners: walk a copy, and skip those
-  // that were disabled or destroyed on the way.
-  std::vector<eng::Ref<ReturnEscapeEvent>> listeners(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end());
+  return Dialogs::Modals.empty() && !blocked;
+}
+
+void ReturnEscapeEvent::Dispatch(eng::UIEvent<> ReturnEscapeEvent::*event) {
+  if (!InputFree()) return;
+  // The newest screen first: one that opens a dialog or holds input (an
+  // overlay closing) keeps the key from the screens under it. The actions
+  // may enable or disable listeners: walk a copy, and skip those that were
+  // disabled or destroyed on the way.
+  std::vector<eng::Ref<ReturnEscapeEvent>> listeners(ReturnEscapeEventList.rbegin(), ReturnEscapeEventList.rend());
   for (const eng::Ref<ReturnEscapeEvent>& listener : listeners) {
     ReturnEscapeEvent* l = listener.get();
     if (!l || std::find(ReturnEscapeEventList.begin(), ReturnEscapeEventList.end(), l) == ReturnEscapeEventList.end())
       continue;
+    if (!InputFree()) return;
     (l->*event).Invoke();
   }
 }

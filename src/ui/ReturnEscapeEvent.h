@@ -26,8 +26,9 @@ class ReturnEscapeEvent : public eng::Component {
   void Update() override;
 
  private:
-  // Runs the chosen event of every listener enabled now, if input is free.
+  // Runs the chosen event of the listeners enabled now, newest first, while input is free.
   static void Dispatch(eng::UIEvent<> ReturnEscapeEvent::*event);
+  static bool InputFree();
 };
 
 }  // namespace game

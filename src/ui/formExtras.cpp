@@ -17,6 +17,7 @@ void formExtras::Start() {
   for (eng::GameObject* button : {btFacebook.get(), btMoreGames.get(), btTerms.get(), btPrivacy.get()})
     if (button) button->SetActive(all);
   if (btRate) btRate->SetActive(root && root->CanRate());
+  if (Arrange) Arrange();
 }
 
 void formExtras::Privacy() { seams.links->Open(MakerSite + kPolicyPath); }

@@ -3,6 +3,7 @@
 // the list of the maker's other games, the store rating and the credits.
 // Which buttons show depends on the edition.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,8 @@ class formExtras : public eng::Component {
   eng::Ref<eng::GameObject> btMoreGames;
   eng::Ref<eng::GameObject> btPrivacy;
   eng::Ref<eng::GameObject> btTerms;
+  // Lays out the buttons the edition shows once they are chosen (set by the dialog's builder).
+  std::function<void()> Arrange;
 
   void Privacy();
   void Terms();

@@ -8,6 +8,7 @@
 #include "core/Player.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "play/LevelHelp.h"
 #include "play/LevelTest.h"
 #include "play/formHelp.h"
@@ -55,6 +56,11 @@ TEST_F(LevelHelpTest, LevelOneExplainsTheFirstPlayAndOnlyAPlayClosesIt) {
   ASSERT_NE(other, lifted);
   EXPECT_NE(lifted->frontSprite->sortingLayer, other->frontSprite->sortingLayer);
   EXPECT_TRUE(game::LevelHelp::instance->ArrowHelp->activeSelf());
+  // The dimming draws among the table's sprites, under the lifted card.
+  const eng::Canvas& dimming = bubble().gameObject().GetComponentInParent<eng::Canvas>()->sortingCanvas();
+  EXPECT_FALSE(dimming.isOverlay());
+  EXPECT_EQ(dimming.sortingLayer, lifted->frontSprite->sortingLayer);
+  EXPECT_LT(dimming.sortingOrder, lifted->frontSprite->sortingOrder);
 
   driver.Click("formHelp/Base");
   driver.Run(1);

@@ -127,6 +127,22 @@ TEST_F(DialogsTest, EscapeWithNoDialogRunsEveryListenerOnce) {
   EXPECT_EQ(runs, (std::vector<int>{1, 1, 1}));
 }
 
+// An overlay over a screen (the achievements over the menu) takes the key
+// first; closing, it holds input, so the menu under it does not also quit.
+TEST_F(DialogsTest, TheNewestScreenTakesTheKeyAndAHoldKeepsItFromTheOnesUnder) {
+  Main& root = StartFree();
+  std::string order;
+  MakeListener("menu", [&] { order += "menu "; });
+  MakeListener("overlay", [&] {
+    order += "overlay ";
+    root.SetBlockedUITickCount(0.3f);
+  });
+  driver.RunFrames(1);
+  driver.Press("Escape");
+  driver.RunFrames(3);
+  EXPECT_EQ(order, "overlay ");
+}
+
 TEST_F(DialogsTest, EscapeIsSwallowedWhileInputIsBlocked) {
   Main& root = StartFree();
   int runs = 0;
@@ -158,19 +174,20 @@ TEST_F(DialogsTest, ListenerActionsThatChangeTheListKeepItIntact) {
   std::string order;
   ReturnEscapeEvent* second = nullptr;
   ReturnEscapeEvent* late = nullptr;
-  ReturnEscapeEvent& first = MakeListener("first", [&] {
-    order += "first ";
+  ReturnEscapeEvent& first = MakeListener("first", [&] { order += "first "; });
+  second = &MakeListener("second", [&] { order += "second "; });
+  ReturnEscapeEvent& third = MakeListener("third", [&] {
+    order += "third ";
     second->SetEnabled(false);
     late->SetEnabled(true);
   });
-  second = &MakeListener("second", [&] { order += "second "; });
-  ReturnEscapeEvent& third = MakeListener("third", [&] { order += "third "; });
   late = &MakeListener("late", [&] { order += "late "; });
   late->SetEnabled(false);
   driver.RunFrames(1);
 
+  // Newest first: the one disabled on the way is skipped, the one enabled on the way waits.
   driver.Press("Escape");
-  EXPECT_EQ(order, "first third ");
+  EXPECT_EQ(order, "third first ");
   EXPECT_EQ(ReturnEscapeEvent::ReturnEscapeEventList,
             (std::vector<ReturnEscapeEvent*>{&first, &third, late}));
 }
