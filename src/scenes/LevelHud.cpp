@@ -22,6 +22,7 @@
 #include "play/formMenu.h"
 #include "scenes/LevelHelpBubble.h"
 #include "scenes/LevelHudParts.h"
+#include "scenes/LocalizedLabel.h"
 #include "scenes/LevelResultDialogs.h"
 #include "scenes/LevelTaskBoard.h"
 #include "scenes/Widgets.h"
@@ -166,13 +167,18 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   eng::Transform* box = nullptr;
   eng::GameObject* menuObject = DialogFrame(scene, d, "formMenu", {360, 430}, box);
   auto* menu = menuObject->AddComponent<formMenu>();
-  Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {300, 50}, 40)->SetText("Paused");
+  Localize(Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -20}, {300, 50}, 40), "paused");
   const float rows[] = {-90, -160, -230, -300, -370};
   menu->btResume = MakeButton(scene, *box, "btResume", "button_green", "Resume", {0.5f, 1}, {0, rows[0]}, {240, 56});
+  Localize(menu->btResume->gameObject().GetComponentInChildren<eng::Text>(), "resume");
   menu->btRestart = MakeButton(scene, *box, "btRestart", "button_orange", "Restart", {0.5f, 1}, {0, rows[1]}, {240, 56});
+  Localize(menu->btRestart->gameObject().GetComponentInChildren<eng::Text>(), "restart");
   menu->btOptions = MakeButton(scene, *box, "btOptions", "button_teal", "Options", {0.5f, 1}, {0, rows[2]}, {240, 56});
+  Localize(menu->btOptions->gameObject().GetComponentInChildren<eng::Text>(), "options");
   menu->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 1}, {0, rows[3]}, {240, 56});
+  Localize(menu->btMap->gameObject().GetComponentInChildren<eng::Text>(), "map");
   menu->btMainMenu = MakeButton(scene, *box, "btMainMenu", "button_grey", "Main menu", {0.5f, 1}, {0, rows[4]}, {240, 56});
+  Localize(menu->btMainMenu->gameObject().GetComponentInChildren<eng::Text>(), "mainmenu");
   menu->WireButtons();
   menuObject->SetActive(false);
   level.formMenu = menu;
