@@ -7,52 +7,34 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/Widgets.h"
 
 namespace game::hud {
 
 eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                       eng::Vec2 size) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed(anchor, at, size);
-  return g;
+  return widgets::Node(scene, parent, name, anchor, at, size);
 }
 
 eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
                     eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast) {
-  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
-  auto* image = g->AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->raycastTarget = raycast;
-  return image;
+  return widgets::Picture(scene, parent, name, sprite, anchor, at, size, raycast);
 }
 
 eng::Image* Sliced(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
                    eng::Vec2 at, eng::Vec2 size, bool raycast) {
-  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, raycast);
-  image->SetType(eng::Image::Type::Sliced);
-  return image;
+  return widgets::Picture(scene, parent, name, sprite, anchor, at, size, raycast, eng::Image::Type::Sliced);
 }
 
 eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                  eng::Vec2 size, float fontSize, const char* font, eng::Color color, eng::TextAnchor align) {
-  eng::GameObject* g = Node(scene, parent, name, anchor, at, size);
-  auto* text = g->AddComponent<eng::Text>();
-  text->SetFont(font);
-  text->SetFontSize(fontSize);
-  text->SetColor(color);
-  text->SetAlignment(align);
-  text->raycastTarget = false;
-  return text;
+  return widgets::Label(scene, parent, name, anchor, at, size, {font, fontSize, color, align});
 }
 
 eng::Button* MakeButton(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
                         const std::string& caption, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
-  eng::Image* image = Picture(scene, parent, name, sprite, anchor, at, size, true);
-  auto* button = image->gameObject().AddComponent<eng::Button>();
-  if (!caption.empty()) {
-    eng::Text* text = Label(scene, image->transform(), "label", {0.5f, 0.5f}, {0, 0}, size, 26);
-    text->SetText(caption);
-  }
+  eng::Button* button = widgets::PictureButton(scene, parent, name, sprite, anchor, at, size);
+  if (!caption.empty()) Label(scene, button->transform(), "label", widgets::kCentre, {0, 0}, size, 26)->SetText(caption);
   return button;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The small builders the level scene's HUD and dialogs are made of: fixed
-// rectangles, pictures (plain or nine-sliced), labels, buttons with a
-// caption, and the dimmed frame every dialog sits in.
+// The level scene's HUD and dialogs in the shared widget kit, in the short
+// forms its builders use: fixed rectangles, pictures (plain or nine-sliced),
+// labels, buttons with a caption, and the dimmed frame every dialog sits in.
 
 #include <string>
 
 #include "engine/base/Math.h"
 #include "engine/text/TextLayout.h"
+#include "scenes/Style.h"
 
 namespace eng {
 class Button;
@@ -19,11 +20,12 @@ class Transform;
 
 namespace game::hud {
 
-inline constexpr const char* kTitleFont = "Lobster";
-inline constexpr const char* kBodyFont = "OpenSans-Regular";
-inline constexpr eng::Color kGold = eng::Color::Hex(0xffd34d);
-inline constexpr eng::Color kPaper = eng::Color::Hex(0xfff4dc);
-inline constexpr eng::Color kShade{0.05f, 0.03f, 0.08f, 0.7f};
+// The HUD's names for the game's look.
+inline constexpr const char* kTitleFont = style::kDisplayFont;
+inline constexpr const char* kBodyFont = style::kBodyFont;
+inline constexpr eng::Color kGold = style::kGold;
+inline constexpr eng::Color kPaper = style::kPaper;
+inline constexpr eng::Color kShade = style::kShade;
 
 eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                       eng::Vec2 size);
