@@ -8,12 +8,13 @@
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
 #include "app/NotBuiltRating.h"
-#include "app/NotBuiltRewardedAds.h"
 #include "core/GameConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "scenes/Prefabs.h"
 #include "scenes/Scenes.h"
+#include "services/DesktopAdsSdk.h"
+#include "services/SimulatedAdsSdk.h"
 
 namespace app {
 namespace {
@@ -37,11 +38,18 @@ void SetUpRoot(game::RootSetup& root, const Options& options, const eng::Paths& 
   if (options.fullscreen) root.fullScreen = true;
 }
 
+// The desktop edition carries no ad network; --ads-sim plays placeholder videos.
+std::unique_ptr<game::AdsSdk> MakeAdsSdk(eng::Engine& engine, const Options& options) {
+  if (options.adsSim) return std::make_unique<game::SimulatedAdsSdk>(engine, *options.adsSim);
+  return std::make_unique<game::DesktopAdsSdk>();
+}
+
 void ConnectSeams(game::Services& s, Platform& platform) {
   game::Achievements* achievements = &s.achievements;
   auto* rating = StandIn<game::NotBuiltRating>(s);
   s.root.keys = &s.keys;
   s.root.achievements = achievements;
+  s.root.ads = s.ads.get();
 
   game::TableSeams& table = s.table;
   table.player = &s.player;
@@ -71,7 +79,7 @@ void ConnectSeams(game::Services& s, Platform& platform) {
   game::MapSeams& map = s.map;
   s.story.achievements = achievements;
   map.story = &s.story;
-  map.ads = StandIn<game::NotBuiltRewardedAds>(s);
+  map.ads = s.ads.get();
   map.achievements = achievements;
 }
 
@@ -87,6 +95,7 @@ std::unique_ptr<game::Services> ComposeGame(eng::Engine& engine, const Options& 
   }
   services->links = std::make_unique<eng::Links>(platform.MakeLinkOpener());
   services->keyboard = std::make_unique<DesktopKeyboard>();
+  services->ads = std::make_unique<game::AdsHelper>(MakeAdsSdk(engine, options));
   ConnectSeams(*services, platform);
   game::RegisterScenes(engine.scenes(), *services);
   game::RegisterPrefabs(engine.prefabs(), *services);

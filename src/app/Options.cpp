@@ -9,8 +9,8 @@ namespace app {
 namespace {
 
 // What a flag takes: nothing (a switch), a text, a seed, a level number, a
-// picture size or a number of seconds.
-enum class Kind { Switch, Text, Seed, Level, Size, Seconds };
+// picture size, a number of seconds or the outcome of simulated videos.
+enum class Kind { Switch, Text, Seed, Level, Size, Seconds, AdOutcome };
 
 // Bounds of --size (a picture larger than this is hundreds of megabytes) and
 // of --after (ten minutes of virtual time).
@@ -28,7 +28,7 @@ constexpr Flag kFlags[] = {
     {"--data-dir", Kind::Text},   {"--share-dir", Kind::Text},  {"--seed", Kind::Seed},
     {"--edition", Kind::Text},    {"--scene", Kind::Text},      {"--level", Kind::Level},
     {"--script", Kind::Text},     {"--screenshot", Kind::Text}, {"--size", Kind::Size},
-    {"--after", Kind::Seconds},
+    {"--after", Kind::Seconds},   {"--ads-sim", Kind::AdOutcome},
 };
 
 const Flag* FindFlag(std::string_view name) {
@@ -111,6 +111,10 @@ std::string SetValue(Options& o, const Flag& flag, std::string_view value) {
       o.after = seconds;
       return {};
     }
+    case Kind::AdOutcome:
+      o.adsSim = game::AdOutcomeFromName(value);
+      if (!o.adsSim) return name + " needs one of " + game::AdOutcomeNames() + ", not '" + std::string(value) + "'";
+      return {};
   }
   return {};
 }
@@ -189,7 +193,9 @@ std::string Usage() {
          "                     once the start scene has settled; with --level, once the\n"
          "                     table is dealt) and exit\n"
          "  --after SECONDS    take the --screenshot after SECONDS of virtual time instead\n"
-         "  --size WxH         the picture size of a headless run (default 1366x768)\n";
+         "  --size WxH         the picture size of a headless run (default 1366x768)\n"
+         "  --ads-sim OUTCOME  offer placeholder videos for rewards, each ending as OUTCOME:\n"
+         "                     skip, complete, fail or unknown\n";
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/SimulatedAdsSdk.h"
+
 namespace app {
 
 struct Options {
@@ -30,6 +32,8 @@ struct Options {
   int height = 768;
   // Virtual seconds to run before the --screenshot (--after).
   std::optional<double> after;
+  // Placeholder videos ending this way instead of no ads (--ads-sim).
+  std::optional<game::AdOutcome> adsSim;
 };
 
 struct ParsedOptions {

@@ -1,6 +1,7 @@
 #include "core/Main.h"
 
 #include "core/RootAchievements.h"
+#include "core/RootAds.h"
 #include "core/RootKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,10 @@ void Main::Save() {
 
 void Main::StartAchievements() {
   setup().achievements->Start();
+}
+
+void Main::CreateAdsHelper() {
+  setup().ads->Start();
 }
 
 eng::GameObject* Main::CreateDialog(const char* prefab, const char* log) {

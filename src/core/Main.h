@@ -78,6 +78,7 @@ class Main : public MainBase {
   void ReleaseInstance() override;
   void CreateCommonDialogs() override;
   void StartAchievements() override;
+  void CreateAdsHelper() override;
   void OnWake() override;
 
  private:

@@ -18,6 +18,7 @@ class Analytics;
 namespace game {
 
 class RootAchievements;
+class RootAds;
 class RootKeys;
 
 enum class RunPlatform { Linux, Windows, MacOS };
@@ -41,9 +42,11 @@ struct RootSetup {
   RunPlatform platform = RunPlatform::Linux;
   // A debug build turns the developer keys on.
   bool debugBuild = false;
-  // Where the back and confirm keys go, and the achievements the root runs.
+  // Where the back and confirm keys go, the achievements the root runs and
+  // the rewarded-ads helper it starts.
   RootKeys* keys = nullptr;
   RootAchievements* achievements = nullptr;
+  RootAds* ads = nullptr;
 };
 
 }  // namespace game

@@ -158,6 +158,11 @@ void Level::OnDestroy() {
 // The wake-up of the level. It runs at the start step because the root,
 // when this scene creates it, reads the save file in its own start step.
 void Level::WakeUp() {
+  if (Main::main && Main::main->AlreadyRunning()) {
+    Playing = false;
+    unplayable_ = Unplayable::AlreadyRunning;
+    return;
+  }
   seams_.achievements->AddLevelInaRow();
   seams_.rate->LogEvent();
   Playing = true;
@@ -187,7 +192,7 @@ void Level::WakeUp() {
     if (!CardBoard->Load(level, "", true)) {
       eng::Log::Error("Level " + std::to_string(level) + " has no first round");
       Playing = false;
-      unplayable_ = true;
+      unplayable_ = Unplayable::NoFirstRound;
       return;
     }
   }
@@ -250,7 +255,11 @@ void Level::Start() {
   HideHud(true);
   ShowHud();
   UpdateLabelsUI();
-  if (unplayable_) {
+  if (unplayable_ == Unplayable::AlreadyRunning) {
+    if (dialogError) dialogError->ShowText(Term(engine(), "alreadyrunning", SaveStore::kAlreadyRunningMessage));
+    return;
+  }
+  if (unplayable_ == Unplayable::NoFirstRound) {
     const int level = CardBoard ? CardBoard->Level : 1;
     const std::string text = Term(engine(), "levelunreadable", "Level {0} could not be read.", level);
     if (dialogError) dialogError->ShowText(text);
@@ -586,6 +595,10 @@ void Level::Map() {
 }
 
 void Level::LeaveUnplayable() {
+  if (unplayable_ == Unplayable::AlreadyRunning) {
+    engine().Quit();
+    return;
+  }
   if (CardBoard::TestingFromEditor) {
     Editor();
     return;

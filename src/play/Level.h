@@ -112,7 +112,8 @@ class Level : public eng::Component, public LevelControl {
   void EndTurn();
   bool Undo();
   void Map();
-  // Leaves a level that could not be loaded, recording nothing.
+  // Leaves a level that could not be played, recording nothing: back to the
+  // map, or out of the game when another copy holds the saves.
   void LeaveUnplayable();
   void MainMenu();
   void RestartLevel();
@@ -148,8 +149,10 @@ class Level : public eng::Component, public LevelControl {
   bool ClicouNoFrameAnterior = false;
   bool endTurnShown_ = false;
   bool completedDialogOpened_ = false;
-  // The first round could not be loaded.
-  bool unplayable_ = false;
+  // Why the level is not played: its first round could not be loaded, or
+  // another copy of the game holds the saves (nothing could be saved).
+  enum class Unplayable { No, NoFirstRound, AlreadyRunning };
+  Unplayable unplayable_ = Unplayable::No;
   int levelChangedId_ = 0;
   int goldChangedId_ = 0;
 };

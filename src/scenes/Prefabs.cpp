@@ -1,6 +1,7 @@
 #include "scenes/Prefabs.h"
 
 #include "engine/core/Prefabs.h"
+#include "scenes/AdsSimulatorPrefab.h"
 #include "scenes/DemoController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
@@ -17,6 +18,7 @@ void RegisterPrefabs(eng::PrefabRegistry& prefabs, Services& services) {
   RegisterLevelPrefabs(prefabs);
   RegisterMenuPrefabs(prefabs, services.menu);
   RegisterMapPrefabs(prefabs);
+  RegisterAdsPrefabs(prefabs);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/RootAchievements.h"
 #include "core/RootKeys.h"
+#include "core/RootAds.h"
 #include "core/RewardedAds.h"
 #include "map/StoryScript.h"
 #include "play/FoundItemDisplay.h"
@@ -33,6 +34,7 @@ std::vector<Services::Seam> Services::Seams() const {
   return {
       Entry("root.keys", root.keys),
       Entry("root.achievements", root.achievements),
+      Entry("root.ads", root.ads),
       Entry("table.player", table.player),
       Entry("table.look", table.look),
       Entry("table.block", table.block),

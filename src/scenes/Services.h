@@ -22,6 +22,7 @@
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
 #include "play/TutorialHints.h"
+#include "services/AdsHelper.h"
 #include "table/TableSeams.h"
 #include "ui/Achievements.h"
 #include "ui/MenuSeams.h"
@@ -46,6 +47,8 @@ struct Services {
   Achievements achievements;
   TutorialHints hints;
   std::unique_ptr<eng::Links> links;
+  // The rewarded-ads helper on the edition's ads SDK; the root starts it.
+  std::unique_ptr<AdsHelper> ads;
   // The stand-ins for the parts not built yet.
   std::vector<std::unique_ptr<eng::NotBuilt>> standIns;
 

@@ -24,6 +24,7 @@
 #include "ui/Splash.h"
 #include "ui/SpriteFadeInOut.h"
 #include "ui/MenuSeams.h"
+#include "ui/formAppTracking.h"
 #include "ui/formTermsPrivacy.h"
 
 namespace game {
@@ -88,7 +89,20 @@ Dialog* BuildTermsDialog(eng::Scene& scene, eng::Transform& parent, eng::Links* 
   return dialog;
 }
 
+// The tracking request: shown from the start on the editions that ask. It
+// has no button, since this system has nothing to ask (see formAppTracking).
+Dialog* BuildTrackingDialog(eng::Scene& scene, eng::Transform& parent, Publisher publisher) {
+  Dialog* dialog = BuildDialog(scene, parent, "formAppTracking", "tracking_title", "tracking_text");
+  dialog->gameObject().AddComponent<formAppTracking>();
+  dialog->gameObject().SetActive(AsksForTracking(publisher));
+  return dialog;
+}
+
 }  // namespace
+
+bool AsksForTracking(Publisher publisher) {
+  return publisher == Publisher::IosStoreFree || publisher == Publisher::IosStoreFull;
+}
 
 bool ShowsPublisherSplash(Publisher publisher) {
   return publisher == Publisher::PortalE || publisher == Publisher::PortalF || publisher == Publisher::PortalJ;
@@ -122,7 +136,7 @@ void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams) {
   fillImage->SetType(eng::Image::Type::Sliced);
   pre->FillBar = &fillRect;
   pre->formTermsPrivacy = BuildTermsDialog(scene, layer, seams.links);
-  pre->formAppTracking = BuildDialog(scene, layer, "formAppTracking", "tracking_title", "tracking_text");
+  pre->formAppTracking = BuildTrackingDialog(scene, layer, Main::main ? Main::main->Config.Publisher : Publisher::Default);
   if (Main::main) pre->NextScene = SceneAfterPreLoading(Main::main->Config, Main::main->ShareFolder());
 }
 

@@ -17,6 +17,9 @@ namespace game {
 
 struct MenuSeams;
 
+// The editions for systems with a permission to track across apps show the
+// tracking request first.
+bool AsksForTracking(Publisher publisher);
 // Publisher editions show the publisher's pictures before the logo.
 bool ShowsPublisherSplash(Publisher publisher);
 // The screen after the preloading screen: the publisher splash when the

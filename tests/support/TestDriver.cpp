@@ -33,13 +33,13 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-TestDriver::TestDriver()
+TestDriver::TestDriver(const app::Options& options)
     : paths_(eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data_.path())),
       log_(std::make_unique<eng::LogCapture>()),
       engine_(std::make_unique<eng::Engine>()),
       runner_(std::make_unique<eng::ScriptRunner>(*engine_)) {
   engine_->prefs().SetPath(paths_.SettingsFile());
-  services_ = app::ComposeGame(*engine_, app::Options{}, paths_, platform_);
+  services_ = app::ComposeGame(*engine_, options, paths_, platform_);
   game::ConnectScriptRunner(*runner_);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/HeadlessPlatform.h"
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/data/Paths.h"
@@ -39,9 +40,10 @@ class TempDir {
 class TestDriver {
  public:
   // The game is composed as the program composes it (its scenes, prefabs and
-  // seams), the script runner is connected to the game and the settings live
-  // in the data folder, as in the program run with --data-dir.
-  TestDriver();
+  // seams) for the command line `options`, the script runner is connected to
+  // the game and the settings live in the data folder, as in the program run
+  // with --data-dir.
+  explicit TestDriver(const app::Options& options = {});
   ~TestDriver();
 
   eng::Engine& engine() { return *engine_; }
