@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--headless", "--size", "1024x768"}, [](const Options& o) { return o.width == 1024 && o.height == 768; }, "4:3"},
         GoodCase{{"--size=2560x1080", "--headless"}, [](const Options& o) { return o.width == 2560 && o.height == 1080; }, "21:9"},
         GoodCase{{"--screenshot", "a.png", "--after", "2.5"}, [](const Options& o) { return o.after == 2.5; }, "after"},
-        GoodCase{{"--after=0", "--screenshot=a.png"}, [](const Options& o) { return o.after == 0.0; }, "after 0"}));
+        GoodCase{{"--after=0", "--screenshot=a.png"}, [](const Options& o) { return o.after == 0.0; }, "after 0"},
+        GoodCase{{}, [](const Options& o) { return !o.adsSim; }, "no simulated ads"},
+        GoodCase{{"--ads-sim", "skip"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Skip; }, "skip"},
+        GoodCase{{"--ads-sim=complete"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Complete; }, "complete"},
+        GoodCase{{"--ads-sim", "fail"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Fail; }, "fail"},
+        GoodCase{{"--ads-sim", "unknown"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Unknown; }, "unknown"}));
 
 struct BadCase {
   std::vector<std::string_view> args;
@@ -101,13 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--screenshot", "a.png", "--after", "601"}, "--after needs a number of seconds"},
         BadCase{{"--screenshot", "a.png", "--after", "2s"}, "--after needs a number of seconds"},
         BadCase{{"--after", "2"}, "--after needs --screenshot"},
-        BadCase{{"--after", "2", "--screenshot", "a.png", "--script", "s.txt"}, "no --script"}));
+        BadCase{{"--after", "2", "--screenshot", "a.png", "--script", "s.txt"}, "no --script"},
+        BadCase{{"--ads-sim", "Skip"}, "--ads-sim needs one of skip, complete, fail, unknown, not 'Skip'"},
+        BadCase{{"--ads-sim", "watch"}, "--ads-sim needs one of skip, complete, fail, unknown, not 'watch'"},
+        BadCase{{"--ads-sim="}, "--ads-sim needs one of"}, BadCase{{"--ads-sim"}, "--ads-sim needs a value"}));
 
 TEST(OptionsUsageTest, NamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--data-dir DIR", "--share-dir DIR",
                            "--seed N", "--edition NAME", "--cheats", "--scene NAME", "--level N", "--headless",
-                           "--script FILE", "--screenshot FILE", "--after SECONDS", "--size WxH"})
+                           "--script FILE", "--screenshot FILE", "--after SECONDS", "--size WxH", "--ads-sim OUTCOME"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/FolderLock.h"
 #include "core/Main.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Analytics.h"
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
+#include "ui/formError.h"
 #include "play/PlayLog.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
@@ -204,6 +206,31 @@ TEST_F(LevelRoot, ALevelThatCannotBeReadIsToldAndRecordsNothing) {
     EXPECT_NE(driver.Probe("saved.level." + std::to_string(level) + ".completed"), "true") << c.what;
     EXPECT_NE(driver.Probe("saved.unlocked"), std::to_string(level + 1)) << c.what;
   }
+}
+
+// A second copy of the game started on a level while another holds the
+// saves: it says so plainly, plays nothing, writes nothing, and its OK closes
+// the game.
+TEST_F(LevelRoot, ASecondCopyOnTheSameSavesSaysSoAndClosesWithoutPlaying) {
+  const auto saves = driver.dataDir() / "save";
+  std::filesystem::create_directories(saves);
+  game::FolderLock other;
+  ASSERT_EQ(other.Take(saves, nullptr), game::FolderLock::Result::Taken);
+  driver.services().level.Ask(2);
+  ASSERT_TRUE(driver.Load(game::kLevelSceneName));
+  driver.Run(3);
+  EXPECT_EQ(driver.Probe("dialog.top"), "formError");
+  EXPECT_EQ(level().dialogError->message->text(),
+            "The game is already running. Close the other copy, then start the game again.");
+  EXPECT_EQ(driver.Probe("level.playing"), "false");
+  EXPECT_EQ(driver.Probe("table.count"), "0");
+  EXPECT_EQ(analytics->Count("LevelPlayed 2"), 0);
+  EXPECT_FALSE(driver.engine().quitRequested());
+
+  ASSERT_TRUE(driver.Click("btOk"));
+  driver.RunFrames(1);
+  EXPECT_TRUE(driver.engine().quitRequested());
+  EXPECT_FALSE(std::filesystem::exists(saves / "save.sav"));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/net/Links.h"
+#include "engine/ui/Button.h"
+#include "ui/formAppTracking.h"
+#include "ui/formExtras.h"
 #include "ui/Loading.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
@@ -236,6 +240,56 @@ INSTANTIATE_TEST_SUITE_P(
                       TermsCase{"StoreAccepted", Publisher::WinStore, 1, false},
                       TermsCase{"DesktopNotAccepted", Publisher::Default, 0, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The consent flow of a store edition: the tracking request (on editions for
+// systems that have one) goes at once, since this system asks nothing, then
+// the terms wait for Accept while their pages open in the browser.
+struct ConsentCase {
+  const char* what;
+  Publisher publisher;
+  bool asksTracking;
+};
+
+class PreLoadingConsentTest : public SceneFlowTest, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(PreLoadingConsentTest, TrackingAsksNothingHereAndTheTermsPagesOpenInTheBrowser) {
+  const ConsentCase& c = GetParam();
+  auto recorder = std::make_unique<eng::RecordingLinkOpener>();
+  eng::RecordingLinkOpener& opened = *recorder;
+  eng::Links links(std::move(recorder));
+  driver.services().menu.links = &links;
+  driver.services().root.config.Publisher = c.publisher;
+  StartFree();
+  driver.engine().prefs().SetInt(PreLoading::kTermsKey, 0);
+  ASSERT_TRUE(driver.Load(PreLoading::kSceneName));
+  auto* pre = driver.engine().FindObjectOfType<PreLoading>();
+  ASSERT_NE(pre, nullptr);
+  eng::GameObject& tracking = pre->formAppTracking->gameObject();
+  EXPECT_TRUE(tracking.GetComponentsInChildren<eng::Button>(true).empty()) << "nothing to press for nothing";
+  EXPECT_EQ(tracking.activeSelf(), c.asksTracking);
+  driver.RunFrames(1);
+  EXPECT_FALSE(tracking.activeSelf());
+  EXPECT_EQ(driver.Logged(formAppTracking::kNoPermission), c.asksTracking);
+
+  driver.Run(2.0);
+  ASSERT_EQ(driver.Probe("dialog"), "formTermsPrivacy");
+  ASSERT_TRUE(driver.Click("btPrivacy"));
+  ASSERT_TRUE(driver.Click("btTerms"));
+  EXPECT_EQ(opened.opened, (std::vector<std::string>{formExtras::MakerSite + "/policy/",
+                                                     formExtras::MakerSite + "/terms/"}));
+  driver.Run(1.0);
+  EXPECT_EQ(driver.Probe("dialog"), "formTermsPrivacy") << "the pages leave it open";
+  EXPECT_EQ(pre->async, nullptr);
+  ASSERT_TRUE(driver.Click("btAccept"));
+  driver.Run(1.0);
+  EXPECT_EQ(driver.engine().prefs().GetInt(PreLoading::kTermsKey, 0), 1);
+  EXPECT_NE(pre->async, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PreLoadingConsentTest,
+                         ::testing::Values(ConsentCase{"IosStore", Publisher::IosStoreFree, true},
+                                           ConsentCase{"AndroidStore", Publisher::AndroidStoreFree, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The smallest file that reads as a JPEG of the given size: start of image
 // and a baseline frame header.
