@@ -14,7 +14,7 @@ namespace {
 // Over the root's canvas (its fades and dialogs) too.
 constexpr int kCanvasOrder = 300;
 constexpr float kTitleSize = 72;
-constexpr float kCountdownSize = 30;
+constexpr float kTextSize = 30;
 
 eng::GameObject* BuildAdsSimulator(eng::Scene& scene, eng::Transform* parent) {
   eng::GameObject* root = scene.CreateObject("AdsSimulator", parent);
@@ -23,10 +23,13 @@ eng::GameObject* BuildAdsSimulator(eng::Scene& scene, eng::Transform* parent) {
   // The panel takes the pointer: nothing under a playing video can be clicked.
   eng::Image* panel = widgets::ColourPanel(scene, root->transform(), "Screen", style::kDusk);
   screen->Screen = &panel->gameObject();
-  screen->labelTitle = widgets::Label(scene, panel->transform(), "labelTitle", widgets::kCentre, {0, 60}, {900, 120},
+  eng::Transform& on = panel->transform();
+  screen->labelTitle = widgets::Label(scene, on, "labelTitle", widgets::kCentre, {0, 100}, {900, 120},
                                       {style::kDisplayFont, kTitleSize, style::kMarigold});
-  screen->labelCountdown = widgets::Label(scene, panel->transform(), "labelCountdown", widgets::kCentre, {0, -60},
-                                          {900, 60}, {style::kBodyFont, kCountdownSize, style::kPaper});
+  screen->labelText = widgets::Label(scene, on, "labelText", widgets::kCentre, {0, -10}, {900, 60},
+                                     {style::kBodyFont, kTextSize, style::kPaper});
+  screen->labelCountdown = widgets::Label(scene, on, "labelCountdown", widgets::kCentre, {0, -90}, {900, 60},
+                                          {style::kBodyFont, kTextSize, style::kPaper});
   panel->gameObject().SetActive(false);
   return root;
 }

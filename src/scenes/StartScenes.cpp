@@ -136,7 +136,8 @@ void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams) {
   fillImage->SetType(eng::Image::Type::Sliced);
   pre->FillBar = &fillRect;
   pre->formTermsPrivacy = BuildTermsDialog(scene, layer, seams.links);
-  pre->formAppTracking = BuildTrackingDialog(scene, layer, Main::main ? Main::main->Config.Publisher : Publisher::Default);
+  const Publisher edition = Main::main ? Main::main->Config.Publisher : Publisher::Default;
+  pre->formAppTracking = BuildTrackingDialog(scene, layer, edition);
   if (Main::main) pre->NextScene = SceneAfterPreLoading(Main::main->Config, Main::main->ShareFolder());
 }
 

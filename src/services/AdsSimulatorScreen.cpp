@@ -24,7 +24,9 @@ void AdsSimulatorScreen::After(float seconds, std::function<void()> then) {
 }
 
 void AdsSimulatorScreen::Play(float seconds, std::function<void()> then) {
-  if (labelTitle) labelTitle->SetText(engine().localization().GetTranslation("ads_title"));
+  const eng::Localization& texts = engine().localization();
+  if (labelTitle) labelTitle->SetText(texts.GetTranslation("advertisement"));
+  if (labelText) labelText->SetText(texts.GetTranslation("ad_placeholder"));
   if (Screen) Screen->SetActive(true);
   StartRoutine(Countdown(seconds, std::move(then)));
 }
@@ -48,7 +50,7 @@ eng::Routine AdsSimulatorScreen::Countdown(float seconds, std::function<void()> 
 }
 
 void AdsSimulatorScreen::ShowSecondsLeft(int seconds) {
-  if (labelCountdown) labelCountdown->SetText(engine().localization().Format("ads_countdown", seconds));
+  if (labelCountdown) labelCountdown->SetText(engine().localization().Format("ad_countdown", seconds));
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class AdsSimulatorScreen : public eng::Component {
   // The panel, hidden while no video plays.
   eng::Ref<eng::GameObject> Screen;
   eng::Ref<eng::Text> labelTitle;
+  eng::Ref<eng::Text> labelText;
   eng::Ref<eng::Text> labelCountdown;
 
   // Runs `then` after `seconds`, on a later frame.

@@ -15,7 +15,11 @@ struct OutcomeEntry {
 };
 
 constexpr OutcomeEntry kOutcomes[] = {
-    {AdOutcome::Skip, "skip"}, {AdOutcome::Complete, "complete"}, {AdOutcome::Fail, "fail"}, {AdOutcome::Unknown, "unknown"}};
+    {AdOutcome::Skip, "skip"},
+    {AdOutcome::Complete, "complete"},
+    {AdOutcome::Fail, "fail"},
+    {AdOutcome::Unknown, "unknown"},
+};
 
 }  // namespace
 
