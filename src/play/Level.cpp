@@ -252,9 +252,8 @@ void Level::ShowCoinBonus(int gold, eng::Vec3 position) { CoinBonus::Spawn(gold,
 void Level::Start() {
   WakeUp();
   StartInterface();
+  // A level that cannot be played keeps its HUD out of sight behind the error.
   HideHud(true);
-  ShowHud();
-  UpdateLabelsUI();
   if (unplayable_ == Unplayable::AlreadyRunning) {
     if (dialogError) dialogError->ShowText(Term(engine(), "alreadyrunning", SaveStore::kAlreadyRunningMessage));
     return;
@@ -265,6 +264,8 @@ void Level::Start() {
     if (dialogError) dialogError->ShowText(text);
     return;
   }
+  ShowHud();
+  UpdateLabelsUI();
   StartPlayLevel(kStartDelay);
 }
 
