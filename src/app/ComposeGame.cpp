@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/DesktopKeyboard.h"
-#include "app/NotBuiltBoosters.h"
 #include "app/NotBuiltEditor.h"
 #include "app/NotBuiltMapItems.h"
 #include "app/NotBuiltMoreGames.h"
@@ -56,7 +55,7 @@ void ConnectSeams(game::Services& s, Platform& platform) {
   table.look = &s.look;
   table.block = &s.block;
   table.achievements = achievements;
-  table.boosters = StandIn<game::NotBuiltBoosters>(s);
+  table.boosters = &s.boosters;
   table.hint = &s.hints;
   table.editor = StandIn<game::NotBuiltEditor>(s);
 
@@ -64,6 +63,7 @@ void ConnectSeams(game::Services& s, Platform& platform) {
   play.request = &s.level;
   play.achievements = achievements;
   play.rate = rating;
+  play.ads = s.ads.get();
   play.foundItems = StandIn<game::NotBuiltMapItems>(s);
   play.player = &s.player;
   play.block = &s.block;

@@ -15,6 +15,7 @@ class LevelAchievements;
 class LevelRequest;
 class LevelTasks;
 class RatePrompt;
+class RewardedAds;
 class TablePlayer;
 
 struct LevelSeams {
@@ -23,6 +24,8 @@ struct LevelSeams {
   LevelTasks* tasks = nullptr;
   LevelAchievements* achievements = nullptr;
   RatePrompt* rate = nullptr;
+  // The rewarded videos the booster shop offers.
+  RewardedAds* ads = nullptr;
   FoundItemDisplay* foundItems = nullptr;
   // The player's found items, shared with the table.
   TablePlayer* player = nullptr;

@@ -20,6 +20,7 @@
 #include "play/LevelHelp.h"
 #include "play/ScoreCombo.h"
 #include "play/formMenu.h"
+#include "scenes/LevelBoosterBar.h"
 #include "scenes/LevelHelpBubble.h"
 #include "scenes/LevelHudParts.h"
 #include "scenes/LocalizedLabel.h"
@@ -39,6 +40,8 @@ constexpr int kDialogCanvasOrder = 50;
 // The hint's dimming sits over the HUD and under the cards a hint lifts.
 constexpr int kHelpCanvasOrder = Card::kFrontLayerOrder - 10;
 constexpr float kStarSize = 30;
+constexpr float kEndTurnGap = 12;
+constexpr float kEndTurnBottom = 29;
 
 ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& level) {
   // The score bar: 160 x 34 with its fill growing from the left and the three stars on it; the
@@ -92,7 +95,8 @@ ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& lev
 
 }  // namespace
 
-BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint) {
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint,
+                          TablePlayerData& player, RewardedAds* ads) {
   eng::GameObject* hudObject = scene.CreateObject("Hud");
   auto* hud = hudObject->AddComponent<eng::Canvas>();
   hud->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
@@ -127,7 +131,7 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   Picture(scene, pause->transform(), "icon", "icon_pause", {0.5f, 0.5f}, {0, 0}, {36, 36});
   pause->onClick.AddPersistentListener([&level] { level.Menu(); }, "Level.Menu");
 
-  // Bottom left: the booster bar's place.
+  // Bottom left: a panel that slides with the others (nothing sits in it in this layout).
   eng::GameObject* lowerLeft = Node(scene, h, "hud_lowerleft", {0, 0}, {12, 150}, {64, 64});
   level.hud_lowerleft = &lowerLeft->transform();
 
@@ -143,7 +147,9 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
                                {kStockCounterSize, kStockCounterSize}, 24,
                                kTitleFont, eng::Color::White());
 
-  eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {0.5f, 0}, {360, 40}, {170, 56});
+  // Left of the booster bar, level with it.
+  eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {1, 0},
+                                    {-kBoosterBarReach - kEndTurnGap, kEndTurnBottom}, {170, 56});
   level.btEndTurn = endTurn->gameObject().AddComponent<eng::CanvasGroup>();
   endTurn->onClick.AddPersistentListener([&level] { level.EndTurn(); }, "Level.EndTurn");
 
@@ -209,6 +215,7 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
     highlight->Toggler = toggle ? toggle->gameObject().GetComponent<eng::Button>() : nullptr;
     help->TaskBoard = highlight;
   }
+  BuildBoosterBar(scene, h, d, level, player, ads);
   level.CardBoard = &board;
   return tasks;
 }

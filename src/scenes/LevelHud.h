@@ -1,7 +1,8 @@
 #pragma once
 // The level scene's heads-up display and dialogs: the camera canvas with the
 // gold counter, level and round labels, score and combo bars with their
-// stars, task board, pause button, stock counter and end-turn button; the
+// stars, task board, pause button, stock counter, booster bar and end-turn
+// button; the
 // round-start message; and the overlay canvas with the pause menu and the
 // result dialogs.
 // Every panel is anchored to its edge, so the layout fits 4:3 to 21:9.
@@ -28,9 +29,13 @@ class BoardTasks;
 class CardBoard;
 class HintDialog;
 class Level;
+class RewardedAds;
+class TablePlayerData;
 
-// Builds the HUD and dialogs and wires them into `level`; returns the task
-// board, whose opening closes `hint`.
-BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint);
+// Builds the HUD and dialogs and wires them into `level`, with the booster
+// bar and shop of `player` (and its videos, `ads`); returns the task board,
+// whose opening closes `hint`.
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint,
+                          TablePlayerData& player, RewardedAds* ads);
 
 }  // namespace game

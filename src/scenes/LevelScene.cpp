@@ -39,6 +39,7 @@
 #include "play/ScoreCombo.h"
 #include "scenes/EffectPrefabs.h"
 #include "play/formHelp.h"
+#include "scenes/LevelBoosterBar.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MainMenuScene.h"
 #include "play/BoardTask.h"
@@ -72,6 +73,8 @@ const std::vector<std::string>& TableSounds() {
                                                "sfx_miss",     "sfx_wrongcard", "sfx_book_completed",
                                                "card_flip_bonus", "sfx-pop", "sfx-coins", "1Star", "2Star",
                                                "3Star", "sfx_menu_out", "sfx_show",
+                                               // Boosters: found, bought, unlocked.
+                                               "sfx_new_booster", "sfx_use_coin", "sfx_book_item",
                                                // Obstacles, special cards and their effects.
                                                "sfx-rock", "rockbreak1", "sfx_water", "sfx_vine", "sfx_rootunlock",
                                                "sfx_lockshow", "sfx_locked", "sfx-unlock", "sfx_fire", "sfx_killfire",
@@ -298,7 +301,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   auto* level = levelObject->AddComponent<Level>();
   LevelSeams play = services.play;
   play.analytics = services.root.analytics.get();
-  play.tasks = BuildLevelHud(scene, *board, *level, services.table.hint);
+  play.tasks = BuildLevelHud(scene, *board, *level, services.table.hint, services.player, services.play.ads);
   level->Connect(play);
   TableSeams seams = services.table;
   seams.level = level;
@@ -333,33 +336,9 @@ bool LevelTableDealt() {
   return b && b->PlayingAMaisDeUmSegundo() && !b->DeckVirado.empty() && !(Main::main && Main::main->IsUiBlocked());
 }
 
-namespace {
-
-// "boosters" (the counts) and "boosters.unlocked" (1 or 0): the eight
-// boosters of the player at the table, comma-joined in BoosterType order.
-void RegisterBoosterProbes(eng::ProbeRegistry& probes) {
-  auto joined = [](auto read) {
-    return [read]() -> std::string {
-      const CardBoard* board = CardBoard::instance;
-      if (!board) return "";
-      std::string out;
-      for (int i = 0; i <= static_cast<int>(BoosterType::Cannon); ++i) {
-        if (i > 0) out += ',';
-        out += std::to_string(read(*board->seams().player, static_cast<BoosterType>(i)));
-      }
-      return out;
-    };
-  };
-  probes.Register("boosters", joined([](const TablePlayer& p, BoosterType t) { return p.BoosterCount(t); }));
-  probes.Register("boosters.unlocked",
-                  joined([](const TablePlayer& p, BoosterType t) { return p.BoosterUnlocked(t) ? 1 : 0; }));
-}
-
-}  // namespace
-
 void RegisterLevelProbes(eng::ScriptRunner& runner) {
   eng::ProbeRegistry& probes = runner.probes();
-  RegisterBoosterProbes(probes);
+  RegisterBoosterProbes(runner);
   auto board = [] { return CardBoard::instance; };
   auto withBoard = [board](auto read) {
     return [board, read]() -> std::string {

@@ -44,6 +44,7 @@ std::vector<Services::Seam> Services::Seams() const {
       Entry("table.editor", table.editor),
       Entry("play.achievements", play.achievements),
       Entry("play.rate", play.rate),
+      Entry("play.ads", play.ads),
       Entry("play.foundItems", play.foundItems),
       Entry("play.player", play.player),
       Entry("play.block", play.block),

@@ -18,6 +18,7 @@
 #include "engine/net/Links.h"
 #include "engine/util/NotBuilt.h"
 #include "map/MapSeams.h"
+#include "play/BarBoosters.h"
 #include "story/Story.h"
 #include "play/LevelRequest.h"
 #include "play/LevelSeams.h"
@@ -46,6 +47,7 @@ struct Services {
   std::unique_ptr<ScreenKeyboard> keyboard;
   Achievements achievements;
   TutorialHints hints;
+  BarBoosters boosters{player};
   std::unique_ptr<eng::Links> links;
   // The rewarded-ads helper on the edition's ads SDK; the root starts it.
   std::unique_ptr<AdsHelper> ads;

@@ -1,5 +1,7 @@
 #include "table/BoosterType.h"
 
+#include <iterator>
+
 namespace game {
 
 std::optional<BoosterType> BoosterOf(CardType kind) {
@@ -14,6 +16,24 @@ std::optional<BoosterType> BoosterOf(CardType kind) {
     case CardType::Cannon: return BoosterType::Cannon;
     default: return std::nullopt;
   }
+}
+
+namespace {
+
+constexpr std::string_view kNames[] = {"Shuffle", "ExtraCards", "ExtraSlot", "Joker",
+                                       "Undo",    "CrystalBall", "Sword",   "Cannon"};
+
+}  // namespace
+
+std::string_view BoosterTypeName(BoosterType booster) {
+  const auto i = static_cast<size_t>(booster);
+  return i < std::size(kNames) ? kNames[i] : std::string_view();
+}
+
+std::optional<BoosterType> BoosterTypeFromName(std::string_view name) {
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (kNames[i] == name) return static_cast<BoosterType>(i);
+  return std::nullopt;
 }
 
 }  // namespace game

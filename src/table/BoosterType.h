@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "table/CardType.h"
 
@@ -22,5 +23,9 @@ enum class BoosterType : int32_t {
 
 // The booster of a joker or power-up card; nothing for any other kind.
 std::optional<BoosterType> BoosterOf(CardType kind);
+
+// The enumeration's own name ("CrystalBall"), and the booster of a name.
+std::string_view BoosterTypeName(BoosterType booster);
+std::optional<BoosterType> BoosterTypeFromName(std::string_view name);
 
 }  // namespace game
