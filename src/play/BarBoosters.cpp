@@ -31,9 +31,9 @@ bool BarBoosters::IsTarget(const Card& card) const {
 
 void BarBoosters::OfferUndoAfterFirstMistake() {
   LevelBooster* undo = LevelBooster::BoosterUndo;
-  if (!Bar() || !undo || !formTryBooster::instance) return;
+  if (!Bar() || !undo || !LevelBoosters::TryPrompt()) return;
   Bar()->TrazPraPrimeiro(*undo, 1);
-  formTryBooster::instance->Show(*undo, true, kMistakeDelay, 0);
+  LevelBoosters::TryPrompt()->Show(*undo, true, kMistakeDelay, 0);
 }
 
 std::vector<eng::Ref<Card>>& BarBoosters::Targets() { return Bar() ? Bar()->CardsBoosterVaiAfetar : targets_; }
@@ -56,15 +56,15 @@ void BarBoosters::UnlockSlot(BoosterType booster) {
 }
 
 void BarBoosters::ShowNewBoosterDialog(Card& card) {
-  if (formNewBooster::instance)
-    formNewBooster::instance->Show(card);
+  if (LevelBoosters::NewBoosterDialog())
+    LevelBoosters::NewBoosterDialog()->Show(card);
   else
     card.MoveWildCardToPowerUp(false);
 }
 
 void BarBoosters::ShowTryBoosterDialog(BoosterType booster, int arrowOffset) {
   LevelBooster* button = Button(booster);
-  if (button && formTryBooster::instance) formTryBooster::instance->Show(*button, false, kFoundDelay, arrowOffset);
+  if (button && LevelBoosters::TryPrompt()) LevelBoosters::TryPrompt()->Show(*button, false, kFoundDelay, arrowOffset);
 }
 
 void BarBoosters::SwordUsed() {

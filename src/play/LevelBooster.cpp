@@ -80,8 +80,8 @@ void LevelBooster::ClickBooster() {
     return;
   }
   if (UseInfoVisible) return;
-  if (formTryBooster::FormTryBoosterVisible && formTryBooster::instance) {
-    formTryBooster::instance->ShowInfo();
+  if (formTryBooster::FormTryBoosterVisible && LevelBoosters::TryPrompt()) {
+    LevelBoosters::TryPrompt()->ShowInfo();
     return;
   }
   engine().audio().Play("sfx_show");
@@ -91,8 +91,8 @@ void LevelBooster::ClickBooster() {
 
 void LevelBooster::ShowInfo() {
   // While the try prompt holds this button, the badge hands over as the button does.
-  if (formTryBooster::FormTryBoosterVisible && formTryBooster::instance) {
-    formTryBooster::instance->ShowInfo();
+  if (formTryBooster::FormTryBoosterVisible && LevelBoosters::TryPrompt()) {
+    LevelBoosters::TryPrompt()->ShowInfo();
     return;
   }
   if (Locked) return;

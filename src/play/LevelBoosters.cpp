@@ -167,7 +167,7 @@ LevelBooster* LevelBoosters::PegaBoosterCard(CardType cardType) const {
 
 std::vector<LevelBoosters::Slide> LevelBoosters::HudSlides() const {
   auto size = [](const eng::Ref<eng::Transform>& t) {
-    return t ? eng::RectTransform::Of(t->gameObject()).size() : eng::Vec2{};
+    return t ? eng::RectTransform::Of(t->gameObject()).size() + eng::Vec2{kHudEdgeRoom, kHudEdgeRoom} : eng::Vec2{};
   };
   return {{UpLeft.get(), {-size(UpLeft).x, 0, 0}},
           {DownLeft.get(), {-size(DownLeft).x, 0, 0}},
@@ -248,7 +248,7 @@ void LevelBoosters::FillAffected(LevelBooster& booster) {
 }
 
 void LevelBoosters::Consume(LevelBooster& booster, bool freeWhenTried) {
-  formTryBooster* tried = formTryBooster::instance;
+  formTryBooster* tried = LevelBoosters::TryPrompt();
   if (freeWhenTried && tried && tried->Booster.get() == &booster) return;
   booster.AddCount(-1);
 }
@@ -302,7 +302,7 @@ void LevelBoosters::UseBooster() {
       break;
   }
   if (close) Close();
-  if (formTryBooster::instance) formTryBooster::instance->Booster = nullptr;
+  if (LevelBoosters::TryPrompt()) LevelBoosters::TryPrompt()->Booster = nullptr;
 }
 
 eng::Routine LevelBoosters::UndoAfterWait(eng::Ref<LevelBooster> booster) {

@@ -25,6 +25,8 @@ namespace game {
 
 class BuyBooster;
 class Card;
+class formNewBooster;
+class formTryBooster;
 class LevelBooster;
 class TablePlayerData;
 struct PlayerSaveData;
@@ -43,6 +45,8 @@ class LevelBoosters : public eng::Component {
   static constexpr float kEndTurnMove = 600;
   static constexpr float kPanelSeconds = 0.5f;
   static constexpr float kHudBackSeconds = 1;
+  // The panels slide by their size and the room they keep to the view's edge.
+  static constexpr float kHudEdgeRoom = 24;
   static constexpr float kCloseWhileMoving = 1;
   static constexpr float kCloseBlock = 0.1f;
   static constexpr float kUndoWait = 1;
@@ -89,7 +93,13 @@ class LevelBoosters : public eng::Component {
   eng::Ref<eng::Transform> UpCenter, UpLeft, UpRight;
   // The shop the buttons open, and where the player's counts and gold live.
   eng::Ref<game::BuyBooster> Shop;
+  eng::Ref<formNewBooster> NewBooster;
+  eng::Ref<formTryBooster> TryBooster;
   TablePlayerData* Player = nullptr;
+
+  // The level's try prompt and new-booster dialog, when there is a bar.
+  static formTryBooster* TryPrompt() { return instance ? instance->TryBooster.get() : nullptr; }
+  static formNewBooster* NewBoosterDialog() { return instance ? instance->NewBooster.get() : nullptr; }
 
   PlayerSaveData& Profile();
   void ShowUseInfo(LevelBooster& booster);

@@ -14,14 +14,6 @@
 
 namespace game {
 
-formNewBooster* formNewBooster::instance = nullptr;
-
-void formNewBooster::Awake() { instance = this; }
-
-void formNewBooster::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void formNewBooster::Show(game::Card& card) {
   engine().audio().Play("sfx_new_booster");
   Card = &card;

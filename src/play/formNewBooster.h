@@ -18,8 +18,6 @@ class Card;
 
 class formNewBooster : public Dialog {
  public:
-  static formNewBooster* instance;
-
   eng::Ref<eng::Image> Booster;
   eng::Ref<eng::Text> labelBooster, labelBoosterDescription;
   // The booster card being taken.
@@ -27,9 +25,6 @@ class formNewBooster : public Dialog {
 
   void Show(game::Card& card);
   void Close();
-
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace game

@@ -14,19 +14,10 @@
 
 namespace game {
 
-formTryBooster* formTryBooster::instance = nullptr;
 bool formTryBooster::FormTryBoosterVisible = false;
 
-void formTryBooster::Awake() {
-  instance = this;
-  FormTryBoosterVisible = false;
-}
-
-void formTryBooster::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  FormTryBoosterVisible = false;
-}
+// Only one prompt lives at a time; a level left while it showed takes the flag with it.
+void formTryBooster::OnDestroy() { FormTryBoosterVisible = false; }
 
 void formTryBooster::Show(LevelBooster& _Booster, bool Mistake, float _Delay, int ArrowOffSet) {
   Booster = &_Booster;

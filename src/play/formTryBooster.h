@@ -24,7 +24,6 @@ class formTryBooster : public Dialog {
   static constexpr eng::Vec3 kArrowBob{50, -50, 0};
   static constexpr float kArrowBobSeconds = 1;
 
-  static formTryBooster* instance;
   // The prompt is shown.
   static bool FormTryBoosterVisible;
 
@@ -44,7 +43,6 @@ class formTryBooster : public Dialog {
   void ShowInfo();
   void RetornBoosterOldPos();
 
-  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -62,7 +62,7 @@ constexpr eng::Vec2 kArrow{44, 60};
 constexpr float kBarBottom = 8;
 // The use panel: the name and description where the bar was, the instruction at the top.
 constexpr eng::Vec2 kInfoSize{480, 100};
-constexpr eng::Vec2 kUseSize{620, 104};
+constexpr eng::Vec2 kUseSize{660, 104};
 constexpr eng::Color kInk = eng::Color::Hex(0x2b1631);
 
 eng::Text* Term(eng::Text* text, const char* term) {
@@ -130,19 +130,19 @@ void BuildUsePanel(eng::Scene& scene, eng::Transform& hud, LevelBoosters& bar) {
   eng::Transform& u = use->transform();
   bar.BoosterUseInfo = &u;
   // The use button comes first: the sword, which has none, hides it.
-  eng::Button* btUse = MakeButton(scene, u, "btUse", "button_green", "use", {1, 0.5f}, {-30, 0}, {150, 56});
+  eng::Button* btUse = MakeButton(scene, u, "btUse", "button_green", "use", {1, 0.5f}, {-74, 0}, {150, 56});
   Term(btUse->gameObject().GetComponentInChildren<eng::Text>(), "use");
   btUse->onClick.AddPersistentListener([&bar] { bar.UseBooster(); }, "LevelBoosters.UseBooster");
   bar.BoosterUseInfoText = Label(scene, u, "BoosterUseInfoText", {0, 0.5f}, {28, 0}, {400, 80}, 19, kBodyFont, kInk,
                                  eng::TextAnchor::MiddleLeft);
   eng::Button* close =
-      IconButton(scene, u, "btClose", "button_round_red", "icon_close_plain", {1, 1}, {16, 16}, {44, 44});
+      IconButton(scene, u, "btClose", "button_round_red", "icon_close_plain", {1, 0.5f}, {-18, 0}, {44, 44});
   close->onClick.AddPersistentListener([&bar] { bar.Close(); }, "LevelBoosters.Close");
 }
 
 // The prompt over the HUD: its shade, the text in a bubble over the bar, and
 // a frame laid over the bar's slots for the arrow and the lifted button.
-void BuildTryPrompt(eng::Scene& scene, eng::Transform& hud) {
+formTryBooster* BuildTryPrompt(eng::Scene& scene, eng::Transform& hud) {
   eng::GameObject* object = scene.CreateObject("formTryBooster", &hud);
   eng::RectTransform::Of(*object).SetStretch();
   object->AddComponent<eng::Image>()->SetColor(kShade);
@@ -150,18 +150,19 @@ void BuildTryPrompt(eng::Scene& scene, eng::Transform& hud) {
   auto* prompt = object->AddComponent<formTryBooster>();
   eng::Transform& p = object->transform();
   const float barTop = kBarBottom + kBoosterBarSize.y * kBoosterBarScale;
-  eng::Image* bubble = Sliced(scene, p, "bubble", "bubble", {1, 0}, {-kBoosterBarMargin, barTop + 60}, {440, 110});
+  eng::Image* bubble = Sliced(scene, p, "bubble", "bubble", {1, 0}, {-kBoosterBarMargin, barTop + 96}, {440, 110});
   prompt->label = Label(scene, bubble->transform(), "label", {0.5f, 0.5f}, {0, 0}, {390, 84}, 19, kBodyFont, kInk);
   eng::GameObject* frame = Node(scene, p, "BarFrame", {1, 0}, {-kBoosterBarMargin, kBarBottom}, kBoosterBarSize);
   frame->transform().SetLocalScale({kBoosterBarScale, kBoosterBarScale, 1});
   eng::GameObject* slots = Node(scene, frame->transform(), "Slots", {0, 0}, kSlotsAt, {0, 0});
-  eng::GameObject* arrow = Node(scene, slots->transform(), "ArrowBooster", {0.5f, 0.5f}, {0, 150}, {0, 0});
+  eng::GameObject* arrow = Node(scene, slots->transform(), "ArrowBooster", {0.5f, 0.5f}, {0, 120}, {0, 0});
   eng::Image* help = Picture(scene, arrow->transform(), "ArrowHelp", "arrow_help", {0.5f, 0.5f}, {-40, 0}, {100, 70});
   help->transform().SetLocalEulerAngles({0, 0, -45});
   prompt->ArrowBooster = &arrow->transform();
   prompt->ArrowHelp = &help->transform();
   prompt->Button = &Node(scene, p, "Lifted", {0.5f, 0.5f}, {0, 0}, {0, 0})->transform();
   object->SetActive(false);
+  return prompt;
 }
 
 eng::Transform* Offer(eng::Scene& scene, eng::Transform& box, const char* name, const char* count, float x,
@@ -234,7 +235,7 @@ BuyBooster* BuildShop(eng::Scene& scene, eng::Transform& dialogs, RewardedAds* a
   return shop;
 }
 
-void BuildNewBoosterDialog(eng::Scene& scene, eng::Transform& dialogs) {
+formNewBooster* BuildNewBoosterDialog(eng::Scene& scene, eng::Transform& dialogs) {
   eng::Transform* box = nullptr;
   eng::GameObject* object = DialogFrame(scene, dialogs, "formNewBooster", {460, 450}, box);
   auto* dialog = object->AddComponent<formNewBooster>();
@@ -249,6 +250,7 @@ void BuildNewBoosterDialog(eng::Scene& scene, eng::Transform& dialogs) {
   dialog->OkButton = ok;
   dialog->EscapeButton = ok;
   object->SetActive(false);
+  return dialog;
 }
 
 }  // namespace
@@ -278,8 +280,8 @@ LevelBoosters* BuildBoosterBar(eng::Scene& scene, eng::Transform& hud, eng::Tran
 
   BuildUsePanel(scene, hud, *bar);
   bar->Shop = BuildShop(scene, dialogs, ads);
-  BuildNewBoosterDialog(scene, dialogs);
-  BuildTryPrompt(scene, hud);
+  bar->NewBooster = BuildNewBoosterDialog(scene, dialogs);
+  bar->TryBooster = BuildTryPrompt(scene, hud);
   return bar;
 }
 
