@@ -336,13 +336,14 @@ void RegisterBoosterProbes(eng::ScriptRunner& runner) {
     const std::optional<BoosterType> type = BoosterTypeFromName(name);
     LevelBooster* button = type ? bar->Find(*type) : nullptr;
     if (!button) return nullptr;
-    // As the right arrow would, until the button shows; then it is clicked where it comes to rest.
+    // As the right arrow would, until the button shows; then it is clicked where the bar comes to rest.
     for (size_t turns = 0; turns < bar->Boosters.size(); ++turns) {
       const std::vector<LevelBooster*> shown = bar->Visible();
       if (std::find(shown.begin(), shown.end(), button) != shown.end()) break;
       bar->Right();
     }
-    bar->engine().tweens().Complete(eng::TweenKey(button->transform()));
+    for (const eng::Ref<LevelBooster>& b : bar->Boosters)
+      if (b) bar->engine().tweens().Complete(eng::TweenKey(b->transform()));
     return &button->gameObject();
   });
   selectors.AddPrefix("shop:", [](std::string_view which) -> eng::GameObject* {

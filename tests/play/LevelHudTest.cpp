@@ -24,7 +24,7 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
 TEST_F(LevelHud, FitsEveryAspectFromFourThreeToTwentyOneNine) {
   WriteRound(980, "", Row({5, 9}));
   Open(980);
-  const char* pieces[] = {"hud_upleft", "hud_up", "hud_upright", "StockCounter", "btEndTurn"};
+  const char* pieces[] = {"hud_upleft", "hud_up", "hud_upright", "StockCounter", "btEndTurn", "BoostersDialog"};
   for (eng::Vec2 screen : {eng::Vec2{1024, 768}, eng::Vec2{1366, 768}, eng::Vec2{1920, 1080}, eng::Vec2{2560, 1080}}) {
     driver.engine().SetScreenSize(screen);
     level().btEndTurn->gameObject().SetActive(true);

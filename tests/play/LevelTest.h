@@ -24,12 +24,14 @@ namespace test {
 
 class LevelTest : public ::testing::Test {
  protected:
-  // One table card of a layout: its kind, number and position.
+  // One table card of a layout: its kind, number and position (a smaller z lies in front).
   struct Placed {
     game::CardType type;
     int number;
     float x, y;
     game::Naipe naipe = game::Naipe::Club;
+    bool faceUp = true;
+    float z = -1;
   };
 
   void SetUp() override {
@@ -40,7 +42,7 @@ class LevelTest : public ::testing::Test {
   }
   void UseShippedData() { driver.services().root.shareFolder = MARIGOLD_SHIPPED_DATA; }
 
-  // Writes round `letter` of `level`: face-up cards, none covering another.
+  // Writes round `letter` of `level`.
   void WriteRound(int level, const std::string& letter, const std::vector<Placed>& cards) {
     std::string json = "{\"Background\":2,\"Mesa\":[";
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -48,9 +50,9 @@ class LevelTest : public ::testing::Test {
       if (i) json += ',';
       json += "{\"CardType\":" + std::to_string(static_cast<int>(c.type)) +
               ",\"CardNaipe\":" + std::to_string(static_cast<int>(c.naipe)) + ",\"CardNumber\":" +
-              std::to_string(c.number) + ",\"Flipped\":true,\"Position\":{\"x\":" + std::to_string(c.x) +
-              ",\"y\":" + std::to_string(c.y) +
-              ",\"z\":-1},\"Rotation\":{\"x\":0,\"y\":0,\"z\":0},\"Obstacle\":\"\",\"FixedCard\":true}";
+              std::to_string(c.number) + ",\"Flipped\":" + (c.faceUp ? "true" : "false") +
+              ",\"Position\":{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
+              ",\"z\":" + std::to_string(c.z) + "},\"Rotation\":{\"x\":0,\"y\":0,\"z\":0},\"Obstacle\":\"\",\"FixedCard\":true}";
     }
     json += "]}";
     Write(game::CardBoard::LevelName(level) + letter, json);
