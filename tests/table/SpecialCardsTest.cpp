@@ -124,6 +124,7 @@ TEST_F(SpecialCards, ACoinCardIsCollectedWhileTheSwordAimsAndDealtPlainOnReplay)
 }
 
 TEST_F(SpecialCards, TheSwordCutsOnlyATarget) {
+  driver.services().player.Profile().Boosters.Count(game::BoosterType::Sword) = 1;
   OpenSettled(917);
   Card* target = board().Mesa[1];  // 4C
   board().seams().boosters->Targets().assign(1, target);
@@ -137,7 +138,7 @@ TEST_F(SpecialCards, TheSwordCutsOnlyATarget) {
   EXPECT_FALSE(board().UsingJusticeSword);
   EXPECT_EQ(Count("sfx_sword"), 1);
   EXPECT_EQ(achievements.counts["achiev_13"], 1);
-  EXPECT_TRUE(driver.Logged("boosters is not built yet: a sword used"));
+  EXPECT_EQ(driver.services().player.Profile().Boosters.Count(game::BoosterType::Sword), 0) << "the cut takes the sword";
   driver.Run(1.5);
   EXPECT_EQ(board().Stats.Score - score, 100);
   EXPECT_FALSE(target->gameObject().activeSelf());
@@ -171,7 +172,9 @@ TEST_F(SpecialCards, AFoundJokerIsRecordedAndFliesToItsBooster) {
   OpenSettled(908);
   ASSERT_TRUE(driver.Click("card:joker"));
   EXPECT_TRUE(driver.services().player.HasFoundItem("908_100_200_Joker"));
-  EXPECT_TRUE(driver.Logged("boosters is not built yet: the new-booster dialog"));
+  driver.Run(0.5);
+  EXPECT_EQ(driver.Probe("dialog"), "formNewBooster");
+  ASSERT_TRUE(driver.Click("btOk"));
   driver.Run(2.2);
   EXPECT_FALSE(OnTable("joker"));
   EXPECT_EQ(board().Stats.Mistakes, 0);
