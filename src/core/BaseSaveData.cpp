@@ -17,7 +17,7 @@ bool BaseSaveData::TemPlayer(std::string_view name) const {
 }
 
 void BaseSaveData::Backup() {
-  shadow_ = Shadow{CustomCursor, FullScreen, MusicVolume, SfxVolume, CardDeck, CardFront};
+  shadow_ = Shadow{CustomCursor, FullScreen, MusicVolume, SfxVolume, CardDeck, CardFront, ReducedMotion, MarkPlayable};
 }
 
 void BaseSaveData::Restore() {
@@ -27,6 +27,8 @@ void BaseSaveData::Restore() {
   SfxVolume = shadow_.SfxVolume;
   CardDeck = shadow_.CardDeck;
   CardFront = shadow_.CardFront;
+  ReducedMotion = shadow_.ReducedMotion;
+  MarkPlayable = shadow_.MarkPlayable;
   if (restoreAction_) restoreAction_(*this);
 }
 

@@ -26,12 +26,16 @@ struct BaseSaveData {
   float SfxVolume = 0.7f;
   int32_t CardDeck = 1;
   int32_t CardFront = 1;
+  // Shakes and long flights cut short.
+  bool ReducedMotion = false;
+  // A soft outline on the table cards that can be played now.
+  bool MarkPlayable = false;
   int32_t ActivePlayerIndex = -1;
   std::string GameLanguage;
   std::vector<Player> playerList;
   std::vector<AchievementSave> AchievementsList;
   ENG_RECORD(BaseSaveData, CustomCursor, FullScreen, ShowHelp, MusicVolume, SfxVolume, CardDeck, CardFront,
-             ActivePlayerIndex, GameLanguage, playerList, AchievementsList);
+             ReducedMotion, MarkPlayable, ActivePlayerIndex, GameLanguage, playerList, AchievementsList);
 
   // The active profile; nullptr when ActivePlayerIndex is outside playerList.
   Player* ActivePlayer();
@@ -55,6 +59,8 @@ struct BaseSaveData {
     float SfxVolume = 0.7f;
     int32_t CardDeck = 1;
     int32_t CardFront = 1;
+    bool ReducedMotion = false;
+    bool MarkPlayable = false;
   };
   Shadow shadow_;
   std::function<void(BaseSaveData&)> restoreAction_;

@@ -239,6 +239,7 @@ void MainBase::FixedUpdate() {
   BlockedUITickCount -= step;
   if (BlockUI) BlockUI->SetActive(IsUiBlocked());
   ApplyVolumes();
+  ApplyMotion();
 }
 
 void MainBase::ApplyVolumes() {
@@ -247,6 +248,13 @@ void MainBase::ApplyVolumes() {
   const BaseSaveData& settings = GlobalSettings();
   if (audio.SfxVolume() != settings.SfxVolume) audio.SetSfxVolume(settings.SfxVolume);
   if (audio.MusicVolume() != settings.MusicVolume) audio.SetMusicVolume(settings.MusicVolume);
+}
+
+void MainBase::ApplyMotion() { engine().tweens().motion().reduced = GlobalSettings().ReducedMotion; }
+
+void MainBase::SetReducedMotion(bool reduced) {
+  GlobalSettings().ReducedMotion = reduced;
+  ApplyMotion();
 }
 
 void MainBase::SetBlockedUITickCount(float t) {

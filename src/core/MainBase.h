@@ -88,6 +88,8 @@ class MainBase : public eng::Component {
   void ChangeGameRosolution();
   void SetMusicVolume(float volume);
   void SetSFXVolume(float volume);
+  // Stores the reduced-motion option and applies it to every shake and flight at once.
+  void SetReducedMotion(bool reduced);
   // Hides the game's cursor object and shows the system cursor.
   void SetCustomCursor(bool customCursor);
   void ChangeFirstCursor();
@@ -142,6 +144,7 @@ class MainBase : public eng::Component {
   void AnalyticsEvent();
   void LoadShippedTexts();
   void ApplyVolumes();
+  void ApplyMotion();
   void ToggleSpeed(float speed);
   void ShowBuildOverlay(bool show);
 

@@ -14,6 +14,7 @@ class SavedCardLook : public CardLook {
   std::string Language() const override { return Record().GameLanguage; }
   int FrontDesign() const override { return Record().CardFront; }
   int BackDesign() const override { return Record().CardDeck; }
+  bool MarkPlayable() const override { return Record().MarkPlayable; }
 
  private:
   const SaveData& Record() const;

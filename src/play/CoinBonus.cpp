@@ -52,7 +52,7 @@ void CoinBonus::Play(int value, float delay) {
   middle.y += static_cast<float>(eng::Random::Range(-kWobble, kWobble - 1));
   middle.z = 0;
   const std::array<eng::Vec3, 3> path{from, middle, to};
-  eng::DOPath(t, path, delay + kPathSeconds).SetEase(eng::Ease::InOutSine).OnComplete([this] { Arrive(); });
+  eng::DOPath(t, path, delay + engine().tweens().motion().FlightSeconds(kPathSeconds)).SetEase(eng::Ease::InOutSine).OnComplete([this] { Arrive(); });
   eng::DOScale(t, 1.0f, kGrowSeconds).SetEase(eng::Ease::OutBack);
   eng::DOScale(t, kShrinkTo, kShrinkSeconds).SetDelay(delay + kShrinkAfter).SetEase(eng::Ease::OutBack);
 }

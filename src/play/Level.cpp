@@ -522,12 +522,13 @@ void Level::CompletouLevel() {
     std::vector<Card*>& deck = CardBoard->Deck;
     const eng::Vec3 target = ScoreBonusText::Target();
     eng::Ref<game::CardBoard> board(CardBoard.get());
+    const float flight = engine().tweens().motion().FlightSeconds(kStockCardSeconds);
     for (auto it = deck.rbegin(); it != deck.rend(); ++it) {
       eng::Transform& t = (*it)->transform();
-      eng::DOMove(t, {target.x, target.y, kStockCardDepth}, kStockCardSeconds)
+      eng::DOMove(t, {target.x, target.y, kStockCardDepth}, flight)
           .SetDelay(d)
           .SetEase(eng::Ease::InOutSine);
-      eng::DORotate(t, {kStockCardTurn, kStockCardTurn, kStockCardTurn}, kStockCardSeconds).SetRelative().SetDelay(d);
+      eng::DORotate(t, {kStockCardTurn, kStockCardTurn, kStockCardTurn}, flight).SetRelative().SetDelay(d);
       eng::DOScale(t, kStockCardGrow, kStockCardHalf).SetDelay(d).SetEase(eng::Ease::InOutSine);
       eng::Engine* engine = &this->engine();
       eng::DOScale(t, 0.0f, kStockCardHalf)

@@ -367,10 +367,11 @@ void LevelBoosters::UseKeySlot(LevelBooster& booster) {
   const eng::Vec3 home = key.localPosition();
   eng::Vec3 at = lock.position() + eng::Vec3(kKeyAtLock.x, kKeyAtLock.y, 0);
   at.z = kKeyDepth;
-  eng::DOLocalRotate(key, {0, 0, kKeyTurn}, kKeyFlySeconds).SetDelay(kKeyFlyAfter);
+  const float flight = engine().tweens().motion().FlightSeconds(kKeyFlySeconds);
+  eng::DOLocalRotate(key, {0, 0, kKeyTurn}, flight).SetDelay(kKeyFlyAfter);
   eng::Ref<LevelBooster> button(&booster);
   eng::Ref<eng::Transform> keyRef(&key), lockRef(&lock);
-  eng::DOMove(key, at, kKeyFlySeconds).SetDelay(kKeyFlyAfter).OnComplete([button, keyRef, lockRef, home] {
+  eng::DOMove(key, at, flight).SetDelay(kKeyFlyAfter).OnComplete([button, keyRef, lockRef, home] {
     if (!button || !keyRef || !lockRef) return;
     button->engine().audio().Play("sfx-unlock");
     for (eng::Transform* t : {lockRef.get(), keyRef.get()})

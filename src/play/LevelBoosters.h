@@ -96,6 +96,8 @@ class LevelBoosters : public eng::Component {
   eng::Ref<formNewBooster> NewBooster;
   eng::Ref<formTryBooster> TryBooster;
   TablePlayerData* Player = nullptr;
+  // The ring the keyboard puts on the button it has chosen.
+  eng::Ref<eng::GameObject> FocusRing;
 
   // The level's try prompt and new-booster dialog, when there is a bar.
   static formTryBooster* TryPrompt() { return instance ? instance->TryBooster.get() : nullptr; }

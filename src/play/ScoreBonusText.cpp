@@ -49,7 +49,7 @@ void ScoreBonusText::OnSpawned() {
   }
   eng::DOMoveY(t, kStartBelow, kRiseSeconds).SetRelative();
   const eng::Vec3 target = Target();
-  eng::DOMove(t, {target.x, target.y, t.position().z}, kFlySeconds)
+  eng::DOMove(t, {target.x, target.y, t.position().z}, engine().tweens().motion().FlightSeconds(kFlySeconds))
       .SetDelay(kFlyDelay)
       .SetEase(eng::Ease::InOutQuint)
       .SetSnapping()

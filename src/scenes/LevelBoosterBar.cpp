@@ -277,6 +277,10 @@ LevelBoosters* BuildBoosterBar(eng::Scene& scene, eng::Transform& hud, eng::Tran
   right->onClick.AddPersistentListener([bar] { bar->Right(); }, "LevelBoosters.Right");
   eng::GameObject* slots = Node(scene, b, "Slots", {0, 0}, kSlotsAt, {0, 0});
   for (const BoosterLook& look : kLooks) bar->Boosters.emplace_back(BuildButton(scene, slots->transform(), look));
+  eng::Image* ring = Sliced(scene, slots->transform(), "BoosterFocus", "panel_light", {0.5f, 0.5f}, {0, 0},
+                            kButton + eng::Vec2{16, 16});
+  bar->FocusRing = &ring->gameObject();
+  ring->gameObject().SetActive(false);
 
   BuildUsePanel(scene, hud, *bar);
   bar->Shop = BuildShop(scene, dialogs, ads);

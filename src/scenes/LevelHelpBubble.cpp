@@ -44,6 +44,8 @@ LevelHelp* BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard
                            24, hud::kBodyFont, style::kInk);
   help->Button = bubble->gameObject().AddComponent<eng::Button>();
   help->Button->onClick.AddPersistentListener([help] { help->Close(); }, "formHelp.Close");
+  // Return closes a hint the player may close, as a click on it does.
+  dialog->OkButton = help->Button;
   eng::GameObject* holder = scene.CreateObject("Holder", &helpObject->transform());
   eng::RectTransform::Of(*holder).SetStretch();
   help->Holder = &holder->transform();

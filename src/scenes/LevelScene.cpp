@@ -18,6 +18,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
+#include "table/PlayableCards.h"
 #include "table/TableLayout.h"
 #include "table/TablePlayer.h"
 #include "table/effects/Cannon.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "play/CoinBonus.h"
 #include "play/Level.h"
+#include "play/LevelKeyboard.h"
 #include "play/ScoreBonusText.h"
 #include "play/formLevelFailed.h"
 #include "play/ScoreCombo.h"
@@ -56,6 +58,11 @@ namespace game {
 namespace {
 
 constexpr eng::Vec2 kCardSize{96, 132};
+// The playable mark and the keyboard focus ring sit just outside the card's edge.
+constexpr eng::Vec2 kPlayableMarkSize{108, 144};
+constexpr eng::Vec2 kFocusRingSize{116, 152};
+// Over every card: the focused card is never covered, and the stock's top card lies nearest.
+constexpr int kFocusRingOrder = 50;
 constexpr int kPoolPreload = 60;
 constexpr int kTextsPreload = 8;
 constexpr int kCoinsPreload = 15;
@@ -131,11 +138,8 @@ std::string Number(int value) { return std::to_string(value); }
 // What a simple player clicks next: the first uncovered face-up table card
 // that fits a waste top, else the top of the stock.
 eng::GameObject* PlayableMove(CardBoard& b) {
-  for (Card* c : b.Mesa) {
-    if (!c->Info.Flipped || c->ComCartaEmCima || !c->PodeCombinar() || !c->gameObject().activeInHierarchy()) continue;
-    for (const Card* top : {b.CartaDeckVirado(), b.CartaDeckVirado2()})
-      if (top && top->CombinaCom(*c)) return &c->gameObject();
-  }
+  for (Card* c : b.Mesa)
+    if (PlayableCards::Fits(b, *c)) return &c->gameObject();
   return b.Deck.empty() ? nullptr : &b.Deck.back()->gameObject();
 }
 
@@ -198,6 +202,7 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   eng::GameObject* smoke = BuildCardSmoke(scene, t);
   eng::GameObject* selection = Child(scene, t, "Selection", {0, 0, -0.5f});
   eng::GameObject* red = Child(scene, t, "RedSelection", {0, 0, -0.5f});
+  eng::GameObject* playable = Child(scene, t, "PlayableMark", {0, 0, -0.5f});
 
   auto* card = root->AddComponent<Card>();
   card->Base = base;
@@ -207,12 +212,14 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   card->ObstacleSpriteFrontLayer = Picture(obstacleFront, "", kCardSize);
   Picture(selection, "card_selection", kCardSize);
   Picture(red, "card_selection_red", kCardSize);
+  Picture(playable, "card_playable", kPlayableMarkSize);
   card->FireAnimation = fire;
   card->Smoke = smoke;
   card->Selection = selection;
   card->RedSelection = red;
+  card->PlayableMark = playable;
   card->Collider = collider;
-  for (eng::GameObject* hidden : {obstacle, obstacleFront, fire, smoke, selection, red}) hidden->SetActive(false);
+  for (eng::GameObject* hidden : {obstacle, obstacleFront, fire, smoke, selection, red, playable}) hidden->SetActive(false);
   return root;
 }
 
@@ -308,6 +315,13 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   seams.saveFolder = services.root.saveFolder;
   seams.shareFolder = services.root.shareFolder;
   board->Connect(seams);
+
+  eng::GameObject* focusRing = scene.CreateObject("FocusRing");
+  Picture(focusRing, "card_focus", kFocusRingSize)->sortingOrder = kFocusRingOrder;
+  focusRing->SetActive(false);
+  auto* keyboard = levelObject->AddComponent<LevelKeyboard>();
+  keyboard->Board = board;
+  keyboard->FocusRing = focusRing;
 
   // The table fits between the HUD's top band and the bottom row (the stock
   // and its counter), whatever the view's aspect.
@@ -424,6 +438,7 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   selectors.AddName("waste", [board, top]() { return board() ? top(board()->DeckVirado) : nullptr; });
   selectors.AddName("waste2", [board, top]() { return board() ? top(board()->DeckVirado2) : nullptr; });
 
+  LevelKeyboard::RegisterProbes(probes);
   auto level = [] { return Level::instance; };
   auto text = [](const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string(); };
   probes.Register("level.playing", [level] { return level() ? eng::ProbeRegistry::Text(level()->Playing) : std::string(); });

@@ -34,6 +34,9 @@ constexpr float kRightX = 240;
 constexpr float kFontSize = 26;
 constexpr eng::Vec2 kCardSize{120, 168};
 constexpr eng::Vec2 kFlagSize{64, 64};
+// The keys of a level, under the design and language buttons.
+constexpr eng::Vec2 kKeysHelp{380, 170};
+constexpr float kKeysFontSize = 22;
 constexpr eng::Color kGlow{1, 0.85f, 0.3f, 1};
 
 // A labelled volume bar from 0 to 1 with a knob.
@@ -207,6 +210,12 @@ eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
            "interfaceOptions.CustomCursor");
   options->cbShowHelp = CheckBox(scene, f, "cbShowHelp", "showhelp", {kLeftX, -92});
   OnToggle(*options->cbShowHelp, [options](bool v) { options->ShowHelp(v); }, "interfaceOptions.ShowHelp");
+  options->cbReducedMotion = CheckBox(scene, f, "cbReducedMotion", "reducedmotion", {kLeftX, -148});
+  OnToggle(*options->cbReducedMotion, [options](bool v) { options->ReducedMotion(v); },
+           "interfaceOptions.ReducedMotion");
+  options->cbMarkPlayable = CheckBox(scene, f, "cbMarkPlayable", "markplayable", {kLeftX, -204});
+  OnToggle(*options->cbMarkPlayable, [options](bool v) { options->MarkPlayable(v); },
+           "interfaceOptions.MarkPlayable");
 
   MenuButton(scene, f, "btCardBack", {kRightX, 190}, kButton, "HudAtlas/button_purple", "carddesign",
              [options] { options->CardBack(); }, "interfaceOptions.CardBack");
@@ -221,7 +230,8 @@ eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
   options->btnCredits = &MenuButton(scene, f, "btnCredits", {kRightX, 100}, kButton, "HudAtlas/button_purple",
                                     "credits", [options] { options->Credits(); }, "interfaceOptions.Credits")
                              ->gameObject();
-
+  MenuText(scene, f, "labelKeys", {kRightX, -120}, kKeysHelp, "keyshelp", style::kBodyFont, kKeysFontSize)
+      ->SetAlignment(eng::TextAnchor::MiddleLeft);
 
   eng::Button* ok = MenuButton(scene, f, "btOk", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_green", "ok",
                                [options] { options->Ok(); }, "interfaceOptions.Ok");

@@ -17,6 +17,7 @@
 #include "table/HintDialog.h"
 #include "table/InputBlock.h"
 #include "table/LevelControl.h"
+#include "table/PlayableCards.h"
 #include "table/TableAchievements.h"
 #include "table/TableBoosters.h"
 #include "table/TablePlayer.h"
@@ -623,6 +624,14 @@ void Card::UpdatePowerUpRise() {
   t.SetLocalPosition(p);
 }
 
+void Card::UpdatePlayableMark() {
+  if (!PlayableMark) return;
+  const CardBoard* board = CardBoard::instance;
+  const bool shown = board && board->seams().look->MarkPlayable() && board->PlayingAMaisDeUmSegundo() &&
+                     board->seams().level->IsPlaying() && PlayableCards::CanPlayNow(*board, *this);
+  if (PlayableMark->activeSelf() != shown) PlayableMark->SetActive(shown);
+}
+
 void Card::FixedUpdate() {
   CardBoard* board = CardBoard::instance;
   if (!board) return;
@@ -639,6 +648,7 @@ void Card::FixedUpdate() {
   ComCartaEmCima = !CartasEmCima.empty();
   UpdateEditorMarks();
   UpdatePowerUpRise();
+  UpdatePlayableMark();
   const TableSeams& seams = board->seams();
   if (board->PlayingAMaisDeUmSegundo() && !seams.boosters->Active() && !seams.block->Blocked() &&
       _cardPosition == game::CardPosition::Mesa && !ComCartaEmCima && !Info.Flipped && PodeVirar())

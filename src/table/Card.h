@@ -78,6 +78,8 @@ class Card : public eng::Component {
   eng::GameObject* Base = nullptr;
   eng::GameObject* Selection = nullptr;
   eng::GameObject* RedSelection = nullptr;
+  // The soft outline shown while the card can be played, when the player asks for it.
+  eng::GameObject* PlayableMark = nullptr;
   eng::SpriteRenderer* ObstacleSprite = nullptr;
   eng::SpriteRenderer* ObstacleSpriteFrontLayer = nullptr;
   eng::GameObject* FireAnimation = nullptr;
@@ -195,6 +197,7 @@ class Card : public eng::Component {
   void UpdateTargetShake();
   void UpdateEditorMarks();
   void UpdatePowerUpRise();
+  void UpdatePlayableMark();
   bool IsShakeTarget() const;
   void SetColliderOn(bool on);
   // Ends every cover relation of the card, on both sides.

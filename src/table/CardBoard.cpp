@@ -211,11 +211,12 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
     const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));
     t.SetPosition({0, 1000, 0});
     const float delay = kBonusStep * static_cast<float>(k);
-    eng::DOLocalMove(t, slot, kBonusFlySeconds)
+    const float flight = engine().tweens().motion().FlightSeconds(kBonusFlySeconds);
+    eng::DOLocalMove(t, slot, flight)
         .SetDelay(delay)
         .SetEase(eng::Ease::InOutSine)
         .OnComplete([this] { Stats.PlusCardsAnimating = std::max(0, Stats.PlusCardsAnimating - 1); });
-    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), kBonusFlySeconds,
+    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), flight,
                        eng::RotateMode::FastBeyond360)
         .SetDelay(delay);
   }

@@ -78,11 +78,12 @@ void Card::MoveOutToRight() { MoveOut(kShuffleOutX, kShuffleOutTurn); }
 void Card::MoveOut(float x, float turn) {
   eng::Transform& t = transform();
   const float y = static_cast<float>(eng::Random::Range(static_cast<int>(kOutLowY), static_cast<int>(kOutHighY)));
-  eng::DOMove(t, {x, y, t.position().z}, kShuffleSeconds).SetEase(eng::Ease::InSine).OnComplete([this] {
+  const float flight = engine().tweens().motion().FlightSeconds(kShuffleSeconds);
+  eng::DOMove(t, {x, y, t.position().z}, flight).SetEase(eng::Ease::InSine).OnComplete([this] {
     ShuffleCard();
   });
   const eng::Vec3 e = t.localEulerAngles();
-  eng::DOLocalRotate(t, {e.x, e.y, turn}, kShuffleSeconds, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::InSine);
+  eng::DOLocalRotate(t, {e.x, e.y, turn}, flight, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::InSine);
 }
 
 void Card::ShuffleCard() {
@@ -129,10 +130,11 @@ void Card::ChangeRandomToAnotherCard() {
 void Card::FlyBackTo(eng::Vec3 position, eng::Vec3 angles, bool flipped) {
   eng::Transform& t = transform();
   Info.Flipped = flipped;
-  eng::DOMove(t, position, kShuffleSeconds).SetEase(eng::Ease::InOutSine).OnComplete([this] {
+  const float flight = engine().tweens().motion().FlightSeconds(kShuffleSeconds);
+  eng::DOMove(t, position, flight).SetEase(eng::Ease::InOutSine).OnComplete([this] {
     SetColliderOn(true);
   });
-  eng::DOLocalRotate(t, SpunAngles(angles), kShuffleSeconds, eng::RotateMode::FastBeyond360)
+  eng::DOLocalRotate(t, SpunAngles(angles), flight, eng::RotateMode::FastBeyond360)
       .SetEase(eng::Ease::InOutSine);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's choices that change how cards look: the language (the court
-// cards carry its marks), the face design and the back design.
+// cards carry its marks), the face design, the back design and the marks on
+// the cards that can be played now.
 
 #include <string>
 
@@ -14,6 +15,7 @@ class CardLook {
   virtual int FrontDesign() const = 0;
   // 1 to 3; anything else keeps the card's own back.
   virtual int BackDesign() const = 0;
+  virtual bool MarkPlayable() const = 0;
 };
 
 }  // namespace game

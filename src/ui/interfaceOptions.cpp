@@ -67,6 +67,8 @@ void interfaceOptions::OnEnable() {
   SetToggle(cbCustomCursor.get(), settings.CustomCursor);
   SetToggle(cbFullScreen.get(), settings.FullScreen);
   SetToggle(cbShowHelp.get(), settings.ShowHelp);
+  SetToggle(cbReducedMotion.get(), settings.ReducedMotion);
+  SetToggle(cbMarkPlayable.get(), settings.MarkPlayable);
   if (MusicVolume) MusicVolume->SetValueWithoutNotify(settings.MusicVolume);
   if (SFXVolume) SFXVolume->SetValueWithoutNotify(settings.SfxVolume);
   UpdateFlagSprite();
@@ -103,6 +105,14 @@ void interfaceOptions::CustomCursor(bool value) {
 
 void interfaceOptions::ShowHelp(bool value) {
   if (Main::main) Main::main->SaveData.ShowHelp = value;
+}
+
+void interfaceOptions::ReducedMotion(bool value) {
+  if (Main::main) Main::main->SetReducedMotion(value);
+}
+
+void interfaceOptions::MarkPlayable(bool value) {
+  if (Main::main) Main::main->SaveData.MarkPlayable = value;
 }
 
 void interfaceOptions::SetDeck(int design) {

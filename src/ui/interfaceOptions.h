@@ -42,6 +42,8 @@ class interfaceOptions : public eng::Component {
   eng::Ref<eng::Toggle> cbCustomCursor;
   eng::Ref<eng::Toggle> cbFullScreen;
   eng::Ref<eng::Toggle> cbShowHelp;
+  eng::Ref<eng::Toggle> cbReducedMotion;
+  eng::Ref<eng::Toggle> cbMarkPlayable;
   // The card design sub-panel, faded by its group.
   eng::Ref<eng::CanvasGroup> CardPanel;
   // The language sub-panel's background picture; the panel is its object.
@@ -65,6 +67,8 @@ class interfaceOptions : public eng::Component {
   void FullScreen(bool value);
   void CustomCursor(bool value);
   void ShowHelp(bool value);
+  void ReducedMotion(bool value);
+  void MarkPlayable(bool value);
   void Deck1() { SetDeck(1); }
   void Deck2() { SetDeck(2); }
   void Deck3() { SetDeck(3); }

@@ -50,9 +50,11 @@ struct FakeLook : game::CardLook {
   std::string Language() const override { return language; }
   int FrontDesign() const override { return front; }
   int BackDesign() const override { return back; }
+  bool MarkPlayable() const override { return markPlayable; }
   std::string language = "English";
   int front = 1;
   int back = 0;
+  bool markPlayable = false;
 };
 
 }  // namespace test

@@ -5,10 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 
 void CameraShake::Shake(float seconds, float strength) {
+  const MotionRule& motion = engine().tweens().motion();
+  seconds = motion.ShakeSeconds(seconds);
+  strength = motion.ShakeStrength(strength);
   if (seconds <= 0 || strength <= 0) return;
   if (!shaking()) rest_ = transform().localPosition();
   // The fade runs over the longer of what is left and the new length.

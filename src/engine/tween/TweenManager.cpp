@@ -176,11 +176,12 @@ Tween TweenManager::ToAlpha(const void* target, std::function<Color()> get, std:
 Tween TweenManager::CreateShake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
                                 float duration, Vec3 strength, bool vector, int vibrato, float randomness,
                                 bool fadeOut) {
+  duration = motion_.ShakeSeconds(duration);
   const std::uint32_t index = Allocate(false, TweenKind::Shake, target, duration);
   TweenSlot& s = slots_[index];
   s.components = 3;
   s.ease = Ease::Linear;
-  s.strength = strength;
+  s.strength = strength * motion_.ShakeStrength(1);
   s.vectorStrength = vector;
   s.vibrato = vibrato;
   s.randomness = randomness;

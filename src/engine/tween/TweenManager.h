@@ -14,6 +14,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/MotionRule.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakeCurve.h"
 #include "engine/tween/Tween.h"
@@ -87,6 +88,10 @@ class TweenManager {
   void KillTarget(const void* target);
   int KillAll(bool complete = false);
 
+  // How much things move; every shake made here follows it.
+  MotionRule& motion() { return motion_; }
+  const MotionRule& motion() const { return motion_; }
+
   // Where shakes draw their random numbers; an empty one restores the built-in generator.
   void SetRandomSource(RandomRange random);
 
@@ -151,6 +156,7 @@ class TweenManager {
   void KillSlot(std::uint32_t index, bool complete);
   void EndSlot(std::uint32_t index, bool silent);
 
+  MotionRule motion_;
   std::deque<TweenSlot> slots_;  // a deque keeps slots in place while it grows
   std::vector<std::uint32_t> freeTweens_;
   std::vector<std::uint32_t> freeSequences_;
