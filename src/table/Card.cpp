@@ -539,6 +539,7 @@ void Card::OnSpawned() {
   picturesShown_ = false;
   SetPicturesShown(true);
   if (Smoke) Smoke->SetActive(false);
+  if (PlayableMark) PlayableMark->SetActive(false);
   SetColliderOn(true);
   transform().SetLocalScale({1, 1, 1});
   transform().SetLocalEulerAngles({0, 0, 0});

@@ -1,5 +1,10 @@
 #include "engine/render/CameraShake.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/tween/TweenManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/CoreTestScene.h"
@@ -49,6 +54,41 @@ TEST(CameraShake, StopsAtRestWhenSwitchedOffOrPaused) {
   shake->SetEnabled(false);
   EXPECT_FALSE(shake->shaking());
   EXPECT_EQ(camera->transform().localPosition(), (Vec3{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// Reduced motion: every shake, the camera's and a tweened one, is short and
+// faint, and a long flight is cut to the longest a flight may take.
+TEST(ReducedMotion, ShortensShakesAndLongFlights) {
+  coretest::EngineWithScene w;
+  w.engine.tweens().motion().reduced = true;
+  GameObject* camera = w.Create("Main Camera");
+  auto* shake = camera->AddComponent<CameraShake>();
+  shake->Shake(1.0f, 8.0f);
+  Vec3 box{};
+  float reach = 0;
+  const Tween tweened = w.engine.tweens().Shake(
+      &box, [&box] { return box; }, [&box, &reach](Vec3 v) { box = v; reach = std::max(reach, v.Length()); }, 1.0f,
+      Vec3{10, 10, 0}, 30, 90, true);
+  for (int frame = 0; frame < 9; ++frame) {
+    w.engine.Frame(0.02);
+    EXPECT_LE(camera->transform().localPosition().Length(), 8.0f * MotionRule::kReducedShakeStrength + 1e-4f);
+  }
+  w.engine.Frame(0.02);
+  EXPECT_FALSE(shake->shaking()) << "over after " << MotionRule::kReducedShakeSeconds << " s";
+  EXPECT_FALSE(tweened.IsActive());
+  EXPECT_GT(reach, 0.0f);
+  EXPECT_LE(reach, Vec3(10, 10, 0).Length() * MotionRule::kReducedShakeStrength + 1e-4f);
+  const MotionRule& motion = w.engine.tweens().motion();
+  for (const auto& [seconds, cut] : {std::pair{0.3f, 0.3f}, {1.0f, MotionRule::kReducedFlightSeconds}, {6.0f, 0.5f}})
+    EXPECT_FLOAT_EQ(motion.FlightSeconds(seconds), cut) << seconds;
+  w.engine.tweens().motion().reduced = false;
+  EXPECT_FLOAT_EQ(motion.FlightSeconds(1.0f), 1.0f);
 }
 
 }  // namespace
