@@ -209,8 +209,10 @@ void LevelKeyboard::PressBooster() {
 void LevelKeyboard::LateUpdate() { ShowRings(); }
 
 void LevelKeyboard::ShowRings() {
-  Card* over = where_ == Where::Card ? card_.get()
-               : where_ == Where::Stock && Board && !Board->Deck.empty() ? Board->Deck.back()
+  // A dialog over the table hides the rings with the table it dims.
+  const Where shown = dialogLastFrame_ ? Where::Nothing : where_;
+  Card* over = shown == Where::Card ? card_.get()
+               : shown == Where::Stock && Board && !Board->Deck.empty() ? Board->Deck.back()
                                                                           : nullptr;
   if (FocusRing) {
     if (FocusRing->activeSelf() != (over != nullptr)) FocusRing->SetActive(over != nullptr);
@@ -223,7 +225,7 @@ void LevelKeyboard::ShowRings() {
   }
   LevelBoosters* bar = LevelBoosters::instance;
   if (eng::GameObject* ring = bar ? bar->FocusRing.get() : nullptr) {
-    LevelBooster* on = where_ == Where::Booster ? booster_.get() : nullptr;
+    LevelBooster* on = shown == Where::Booster ? booster_.get() : nullptr;
     if (ring->activeSelf() != (on != nullptr)) ring->SetActive(on != nullptr);
     // Behind the button, on its slot.
     if (on && ring->transform().parent() != on->transform().parent()) ring->transform().SetParent(on->transform().parent(), false);

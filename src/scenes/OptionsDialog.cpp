@@ -34,9 +34,10 @@ constexpr float kRightX = 240;
 constexpr float kFontSize = 26;
 constexpr eng::Vec2 kCardSize{120, 168};
 constexpr eng::Vec2 kFlagSize{64, 64};
-// The keys of a level, under the design and language buttons.
-constexpr eng::Vec2 kKeysHelp{380, 170};
-constexpr float kKeysFontSize = 22;
+// The keys of a level, a line each, under the design and language buttons.
+constexpr float kKeysTop = 20;
+constexpr eng::Vec2 kKeysLine{420, 38};
+constexpr float kKeysFontSize = 17;
 constexpr eng::Color kGlow{1, 0.85f, 0.3f, 1};
 
 // A labelled volume bar from 0 to 1 with a knob.
@@ -230,8 +231,14 @@ eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
   options->btnCredits = &MenuButton(scene, f, "btnCredits", {kRightX, 100}, kButton, "HudAtlas/button_purple",
                                     "credits", [options] { options->Credits(); }, "interfaceOptions.Credits")
                              ->gameObject();
-  MenuText(scene, f, "labelKeys", {kRightX, -120}, kKeysHelp, "keyshelp", style::kBodyFont, kKeysFontSize)
-      ->SetAlignment(eng::TextAnchor::MiddleLeft);
+  MenuText(scene, f, "labelKeys", {kRightX, kKeysTop}, kKeysLine, "keys_title", style::kBodyFont, kFontSize);
+  const char* keys[] = {"keys_move", "keys_play", "keys_undo", "keys_boosters", "keys_back"};
+  float y = kKeysTop;
+  for (const char* term : keys) {
+    y -= kKeysLine.y;
+    MenuText(scene, f, std::string("label_") + term, {kRightX, y}, kKeysLine, term, style::kBodyFont, kKeysFontSize)
+        ->SetAlignment(eng::TextAnchor::MiddleLeft);
+  }
 
   eng::Button* ok = MenuButton(scene, f, "btOk", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_green", "ok",
                                [options] { options->Ok(); }, "interfaceOptions.Ok");

@@ -339,7 +339,10 @@ std::string CardBoard::GetSprite(const std::string& name) const {
 }
 
 std::string CardBoard::GetCardSprite(const std::string& name) const {
-  const PictureSet& deck = seams_.look->FrontDesign() == 1 ? SpriteAtlasDeck1 : SpriteAtlasDeck2;
+  const bool second = seams_.look->FrontDesign() != 1;
+  const PictureSet& deck = second ? SpriteAtlasDeck2 : SpriteAtlasDeck1;
+  // A bare name is found in the first atlas holding it, the classic faces; the second design names its own.
+  if (second && deck.Has(name)) return deck.name() + "/" + name;
   if (deck.Has(name) || SpriteAtlas.Has(name)) return name;
   eng::Log::Error("Sprite <b>" + name + "</b> not found on " + deck.name());
   return "";

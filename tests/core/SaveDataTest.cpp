@@ -79,7 +79,8 @@ TEST_F(SaveDataTest, FileKeysFollowTheRecordsInOrder) {
   const eng::Json json = Encoded(data);
 
   EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"CustomCursor", "FullScreen", "ShowHelp", "MusicVolume",
-                                                     "SfxVolume", "CardDeck", "CardFront", "ActivePlayerIndex",
+                                                     "SfxVolume", "CardDeck", "CardFront", "ReducedMotion", "MarkPlayable",
+                                                     "ActivePlayerIndex",
                                                      "GameLanguage", "playerList", "AchievementsList"}));
   EXPECT_EQ(KeysOf(json["playerList"][0]), std::vector<std::string>{"SaveData"});
   const eng::Json& p = json["playerList"][0]["SaveData"];
