@@ -60,6 +60,7 @@ constexpr float kNumberFontSize = 38;
 constexpr int kDustPuffs = 7;
 constexpr eng::Vec2 kPuffSize{44, 34};
 constexpr eng::Vec2 kBannerSize{420, 96};
+constexpr float kChapterNameMinSize = 20;
 constexpr eng::Vec2 kPlaySize{240, 84};
 constexpr eng::Vec2 kCornerButton{180, 60};
 constexpr eng::Vec2 kBookButton{112, 112};
@@ -169,6 +170,10 @@ void BuildChapterTitle(eng::Scene& scene, eng::Transform& layer, const MapChapte
   chapter->labelChapter = MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", style::kBodyFont, 17, kCandle);
   chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "", style::kDisplayFont,
                                        30, eng::Color::Hex(0xfff3d6));
+  // Long names in some languages shrink to the banner.
+  chapter->labelChapterName->SetAutoSize(true);
+  chapter->labelChapterName->SetAutoSizeMin(kChapterNameMinSize);
+  chapter->labelChapterName->SetAutoSizeMax(30);
 }
 
 // The map picture inside its scroll view; returns the scrolled content.
