@@ -29,7 +29,11 @@ void FPSDisplay::LateUpdate() {
   rect.SetPivot({0, 1});
   rect.SetAnchoredPosition({0, 0});
   rect.SetSizeDelta({0, height});
+  // The font's own line is taller than its size: it shrinks until the line fits.
   label->SetFontSize(height);
+  label->SetAutoSize(true);
+  label->SetAutoSizeMin(1);
+  label->SetAutoSizeMax(height);
   label->SetAlignment(eng::TextAnchor::UpperLeft);
   label->SetColor(eng::Color::White());
   label->SetText(Line(deltaTime, engine().time().timeScale));
