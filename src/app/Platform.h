@@ -13,7 +13,8 @@
 
 namespace eng {
 class Engine;
-}
+class FontMetrics;
+}  // namespace eng
 
 namespace game {
 class GameScreen;
@@ -37,6 +38,8 @@ class Platform {
   virtual std::shared_ptr<game::GameScreen> screen() { return nullptr; }
   // Hands web links to the system's browser; null: links are refused (logged).
   virtual std::unique_ptr<eng::LinkOpener> MakeLinkOpener() { return nullptr; }
+  // The fonts texts are measured with; null: no real fonts.
+  virtual const eng::FontMetrics* fonts() { return nullptr; }
   // Makes sprites of picture files for as long as the platform lives.
   virtual game::PictureFiles& pictures() = 0;
 };

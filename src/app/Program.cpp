@@ -108,6 +108,7 @@ int RunProgram(const Options& options, const PlatformFactory& makePlatform) {
   if (!options.script.empty()) {
     eng::ScriptRunner runner(engine);
     game::ConnectScriptRunner(runner);
+    if (const eng::FontMetrics* fonts = platform->fonts()) game::RegisterTextFitProbe(runner, *fonts);
     runner.input().frameTime = HeadlessPlatform::kFrameTime;
     runner.input().frameStepper = [&](double seconds) { platform->StepFrame(engine, seconds); };
     runner.screenshotHook = platform->screenshots();

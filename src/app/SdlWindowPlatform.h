@@ -26,6 +26,7 @@ class SdlWindowPlatform : public Platform, public game::PictureFiles {
   void StepFrame(eng::Engine& engine, double seconds) override { sdl_.StepFrame(engine, seconds); }
   void Run(eng::Engine& engine, const std::function<bool()>& stop) override { sdl_.RunLoop(engine, stop); }
   std::function<bool(const std::string&)> screenshots() override;
+  const eng::FontMetrics* fonts() override { return &sdl_.fonts(); }
   std::unique_ptr<eng::LinkOpener> MakeLinkOpener() override { return eng::sdl::SdlPlatform::MakeLinkOpener(); }
   // The window; headless: none (the root sizes a virtual screen).
   std::shared_ptr<game::GameScreen> screen() override;

@@ -13,6 +13,7 @@
 #include "map/StoryScript.h"
 #include "map/formMapHelp.h"
 #include "ui/Dialogs.h"
+#include "ui/ScaleUpDown.h"
 
 namespace game {
 
@@ -86,9 +87,7 @@ void MapDialogs::EndBookHint(int siblingIndex) {
   eng::Ref<eng::RectTransform> ref = Book;
   eng::DOScale(book, 1.0f, kBookGrowSeconds).SetEase(eng::Ease::OutBack).OnComplete([ref] {
     if (!ref) return;
-    eng::DOScale(ref->transform(), kPulseScale, kPulseSeconds)
-        .SetEase(eng::Ease::InOutSine)
-        .SetLoops(-1, eng::LoopType::Yoyo);
+    if (auto* breath = ref->gameObject().GetComponent<ScaleUpDown>()) breath->SetEnabled(true);
   });
 }
 

@@ -28,8 +28,6 @@ class MapDialogs : public eng::Component {
   static constexpr float kArrowBobSeconds = 1;
   static constexpr float kArrowShrinkSeconds = 0.3f;
   static constexpr float kBookGrowSeconds = 0.5f;
-  static constexpr float kPulseScale = 1.08f;
-  static constexpr float kPulseSeconds = 0.6f;
 
   static MapDialogs* instance;
 

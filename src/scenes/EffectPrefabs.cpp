@@ -23,6 +23,7 @@
 #include "table/effects/PooledEffect.h"
 #include "table/effects/RocketExplode.h"
 #include "table/effects/RootUnlock.h"
+#include "ui/fire_wiggle.h"
 
 namespace game {
 namespace {
@@ -358,6 +359,7 @@ eng::GameObject* BuildCardFire(eng::Scene& scene, eng::Transform& card) {
   flames->shapeRadius = 34 / k;
   flames->shapeAngle = 12;
   flames->maxParticles = 40;
+  fire->AddComponent<fire_wiggle>();
   return fire;
 }
 

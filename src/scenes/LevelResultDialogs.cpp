@@ -16,6 +16,7 @@
 #include "scenes/LevelHudParts.h"
 #include "scenes/LocalizedLabel.h"
 #include "scenes/Widgets.h"
+#include "ui/Rotate.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ constexpr float kSideX = 76;
 constexpr eng::Vec2 kRibbon{380, 56};
 constexpr float kObjectiveFont = 14;
 constexpr eng::Color kInk = eng::Color::Hex(0x3b1f2b);
+constexpr eng::Vec2 kShineSize{300, 300};
+constexpr float kShineAlpha = 0.55f;
+constexpr float kShineTurn = 30;  // degrees per second
 
 // A label or button caption that shows `term` in the player's language.
 
@@ -68,6 +72,10 @@ void BuildCompleted(eng::Scene& scene, eng::Transform& dialogs, Level& level) {
   auto* done = object->AddComponent<formLevelCompleted>();
   done->TitleText = Label(scene, *box, "labelTitle", {0.5f, 1}, {0, -18}, {kBox.x - 40, 50}, 40);
   done->Char = Portrait(scene, *box);
+  // A golden light turning slowly behind the stars.
+  eng::Image* shine = Picture(scene, *box, "Shine", "rays_gold", {0.5f, 1}, {kSideX, -84}, kShineSize);
+  shine->SetColor({1, 1, 1, kShineAlpha});
+  shine->gameObject().AddComponent<Rotate>()->RotateDir = {0, 0, kShineTurn};
   const float starX[] = {-80, 0, 80};
   eng::Image* stars[3];
   for (int i = 0; i < 3; ++i) {

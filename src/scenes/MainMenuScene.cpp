@@ -329,9 +329,7 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   canvasObject->AddComponent<eng::Canvas>();
   eng::Transform& layer = canvasObject->transform();
 
-  eng::GameObject* back = scene.CreateObject("Background", &layer);
-  eng::RectTransform::Of(*back).SetStretch();
-  widgets::AddImage(*back, "Backgrounds/night")->raycastTarget = false;
+  widgets::Backdrop(scene, layer, "Background", "Backgrounds/night");
 
   eng::GameObject* menuObject = scene.CreateObject("MainMenu", &layer);
   eng::RectTransform::Of(*menuObject).SetStretch();

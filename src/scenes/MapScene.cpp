@@ -30,6 +30,8 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/StoryScenes.h"
 #include "scenes/Widgets.h"
+#include "ui/Glow.h"
+#include "ui/ScaleUpDown.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,11 @@ constexpr float kWheelStep = 60;
 constexpr eng::Vec2 kButtonArea{130, 150};
 constexpr eng::Vec2 kStoneSize{110, 108};
 constexpr eng::Vec2 kGlowSize{190, 210};
+// The glows pulse between this and full opacity (of 255).
+constexpr float kGlowLow = 110;
+// The book's breath: down to 0.92 and back, 0.5 s each way.
+constexpr float kBookBreathMin = 0.92f;
+constexpr float kBookBreathSpeed = 0.16f;
 constexpr eng::Vec2 kMoundSize{140, 34};
 constexpr eng::Vec2 kSkullSize{30, 30};
 constexpr float kSkullY = 18;
@@ -53,6 +60,7 @@ constexpr float kNumberFontSize = 38;
 constexpr int kDustPuffs = 7;
 constexpr eng::Vec2 kPuffSize{44, 34};
 constexpr eng::Vec2 kBannerSize{420, 96};
+constexpr float kChapterNameMinSize = 20;
 constexpr eng::Vec2 kPlaySize{240, 84};
 constexpr eng::Vec2 kCornerButton{180, 60};
 constexpr eng::Vec2 kBookButton{112, 112};
@@ -120,6 +128,7 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   eng::Image* glow = Picture(scene, t, "Glow", "lapide_glow", {0, LevelButton::kWholeY}, kGlowSize, ground);
   eng::RectTransform::Of(glow->gameObject()).SetPivot({0.5f, 0.5f});
   tomb->Glow = glow->gameObject().AddComponent<eng::CanvasGroup>();
+  glow->gameObject().AddComponent<Glow>()->Min = kGlowLow;
   Picture(scene, t, "Mound", "tomb_mound", {0, 4}, kMoundSize, ground);
   eng::RectTransform* lapides = Group(scene, t, "Lapides", ground, {0, 0}, {0, 0});
   tomb->Lapides = &lapides->transform();
@@ -161,6 +170,10 @@ void BuildChapterTitle(eng::Scene& scene, eng::Transform& layer, const MapChapte
   chapter->labelChapter = MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", style::kBodyFont, 17, kCandle);
   chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "", style::kDisplayFont,
                                        30, eng::Color::Hex(0xfff3d6));
+  // Long names in some languages shrink to the banner.
+  chapter->labelChapterName->SetAutoSize(true);
+  chapter->labelChapterName->SetAutoSizeMin(kChapterNameMinSize);
+  chapter->labelChapterName->SetAutoSizeMax(30);
 }
 
 // The map picture inside its scroll view; returns the scrolled content.
@@ -226,6 +239,12 @@ void BuildHud(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& sc
   bookButton->onClick.AddPersistentListener([&map] { map.Book(); }, "Map.Book");
   eng::Image* eye = Picture(scene, book->transform(), "BookEye", "book_eye", {30, 30}, {48, 48});
   map.BookEye = &eye->gameObject();
+  eye->gameObject().AddComponent<Glow>()->Min = kGlowLow;
+  // The book breathes once the story has shown it to the player.
+  auto* breath = book->AddComponent<ScaleUpDown>();
+  breath->MinValue = kBookBreathMin;
+  breath->Speed = kBookBreathSpeed;
+  breath->SetEnabled(false);
   eye->gameObject().SetActive(false);
   eng::Image* finalEye = Picture(scene, book->transform(), "BookFinalEye", "book_final_eye", {0, 0}, {128, 128});
   finalEye->gameObject().SetActive(false);

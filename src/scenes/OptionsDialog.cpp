@@ -21,6 +21,7 @@
 #include "ui/Dialog.h"
 #include "ui/SelectLanguage.h"
 #include "ui/interfaceOptions.h"
+#include "ui/Glow.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,8 @@ constexpr float kKeysTop = 20;
 constexpr eng::Vec2 kKeysLine{420, 38};
 constexpr float kKeysFontSize = 17;
 constexpr eng::Color kGlow{1, 0.85f, 0.3f, 1};
+// The chosen design's highlight pulses between this and full opacity (of 255).
+constexpr float kGlowLow = 120;
 
 // A labelled volume bar from 0 to 1 with a knob.
 eng::Slider* VolumeSlider(eng::Scene& scene, eng::Transform& parent, const char* name, const char* term, float y,
@@ -92,6 +95,7 @@ eng::Toggle* DesignToggle(eng::Scene& scene, eng::Transform& parent, const std::
   eng::Image* halo = widgets::AddImage(*light, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
   halo->SetColor(kGlow);
   halo->raycastTarget = false;
+  light->AddComponent<Glow>()->Min = kGlowLow;
   glow = light;
   widgets::AddImage(*g, sprite, eng::Color::White(), sprite.find("panel") != std::string::npos ? eng::Image::Type::Sliced : eng::Image::Type::Simple);
   auto* toggle = g->AddComponent<eng::Toggle>();

@@ -15,6 +15,8 @@
 #include "scenes/AchievementScreens.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Widgets.h"
+#include "ui/FPSDisplay.h"
+#include "ui/GameCursor.h"
 #include "ui/PreLoading.h"
 #include "ui/formError.h"
 
@@ -97,8 +99,15 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   overlay->SetActive(false);
 
   eng::GameObject* cursor = scene.CreateObject("GameCursor", &rootObject->transform());
+  cursor->AddComponent<GameCursor>();
   cursor->SetActive(false);
   root->GameCursor = cursor;
+
+  // The developers' frame-time line, on builds with the cheat keys (which change the game speed it shows).
+  eng::GameObject* fps = scene.CreateObject("FPSDisplay", &layer);
+  widgets::AddLabel(*fps, kOverlayText);
+  fps->AddComponent<FPSDisplay>();
+  fps->SetActive(setup.config.CheatMode || setup.debugBuild);
 
   scene.CreateObject("StartScreen")->AddComponent<StartSceneLoader>();
 }

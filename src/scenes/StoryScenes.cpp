@@ -45,12 +45,8 @@ eng::Transform& StoryCanvas(eng::Scene& scene) {
 // A full-screen picture of the Backgrounds atlas, hidden until its scene starts it.
 eng::Image* StoryPicture(eng::Scene& scene, eng::Transform& parent, const std::string& name,
                          const std::string& sprite) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetStretch();
-  g->transform().SetLocalScale({kPictureStartScale, kPictureStartScale, 1});
-  auto* image = g->AddComponent<eng::Image>();
-  image->SetSprite("Backgrounds/" + sprite);
-  image->raycastTarget = false;
+  eng::Image* image = widgets::Backdrop(scene, parent, name, "Backgrounds/" + sprite);
+  image->transform().SetLocalScale({kPictureStartScale, kPictureStartScale, 1});
   image->SetColor({1, 1, 1, 0});
   return image;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FitBackground.h"
 
 namespace game::widgets {
 
@@ -43,6 +44,12 @@ eng::Image* AddImage(eng::GameObject& g, const std::string& sprite, eng::Color c
 eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const std::string& name, const std::string& sprite,
                     eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast, eng::Image::Type type) {
   return AddImage(*Node(scene, parent, name, anchor, at, size), sprite, eng::Color::White(), type, raycast);
+}
+
+eng::Image* Backdrop(eng::Scene& scene, eng::Transform& parent, const std::string& name, const std::string& sprite) {
+  eng::GameObject* g = scene.CreateObject(name, &parent);
+  g->AddComponent<FitBackground>();
+  return AddImage(*g, sprite, eng::Color::White(), eng::Image::Type::Simple, false);
 }
 
 eng::Image* ColourPanel(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Color colour) {

@@ -43,6 +43,8 @@ eng::Image* AddImage(eng::GameObject& g, const std::string& sprite, eng::Color c
 eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const std::string& name, const std::string& sprite,
                     eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast = false,
                     eng::Image::Type type = eng::Image::Type::Simple);
+// A full-screen picture that covers its parent at any screen shape, cropped at the edges.
+eng::Image* Backdrop(eng::Scene& scene, eng::Transform& parent, const std::string& name, const std::string& sprite);
 // A plain colour over the whole parent.
 eng::Image* ColourPanel(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Color colour);
 // A text on an object, or in its own rectangle; labels never take the pointer.

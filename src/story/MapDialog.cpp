@@ -21,6 +21,7 @@
 #include "table/TableAchievements.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
+#include "ui/ScaleUpDown.h"
 
 namespace game {
 namespace {
@@ -242,6 +243,7 @@ void MapDialog::FlyBookAway() {
   eng::Transform* book = Map ? Map->BookButton() : nullptr;
   if (!book) return;
   book->SetAsLastSibling();
+  if (auto* breath = book->gameObject().GetComponent<ScaleUpDown>()) breath->SetEnabled(false);
   if (Map->BookEye) Map->BookEye->SetActive(true);
   if (Map->BookFinalEye) Map->BookFinalEye->SetActive(true);
   // The step goes on by itself once the book is gone.

@@ -145,4 +145,16 @@ float Text::preferredHeight(const FontMetrics& metrics) {
   return measure.size().y;
 }
 
+bool Text::Overflows(const FontMetrics& metrics) {
+  constexpr float kSlack = 0.5f;
+  TextSettings s = settings();
+  s.truncate = false;
+  s.ellipsis = false;
+  s.maxVisibleCharacters = -1;
+  const Rect r = rectTransform().rect();
+  TextLayout measure;
+  measure.Build(runs(), s, r, metrics);
+  return measure.size().x > r.width + kSlack || measure.size().y > r.height + kSlack;
+}
+
 }  // namespace eng

@@ -56,6 +56,9 @@ class Text : public Graphic {
   // Width on one line and height when wrapped at the rectangle's width.
   float preferredWidth(const FontMetrics& metrics) const;
   float preferredHeight(const FontMetrics& metrics);
+  // Whether the whole text, at its own or its smallest auto size, fails to
+  // fit its rectangle (lines cut with "…" or dropped count as not fitting).
+  bool Overflows(const FontMetrics& metrics);
 
   TextSettings settings() const;
 

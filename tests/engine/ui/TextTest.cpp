@@ -68,3 +68,32 @@ TEST(Text, PreferredSize) {
 }
 
 }  // namespace
+
+TEST(Text, OverflowsWhenItsWholeTextCannotFit) {
+  struct Case {
+    const char* text;
+    Text::HorizontalOverflow horizontal;
+    bool autoSize;
+    bool overflows;
+  };
+  // 100 x 50 at size 10: 20 characters a line, four lines of 12.
+  const Case cases[] = {
+      {"one two three four five", Text::HorizontalOverflow::Wrap, false, false},
+      {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen",
+       Text::HorizontalOverflow::Wrap, false, true},
+      {"one two three four five", Text::HorizontalOverflow::Overflow, false, true},
+      {"one two three four five", Text::HorizontalOverflow::Ellipsis, false, true},
+      {"averyveryverylongsingleword", Text::HorizontalOverflow::Wrap, true, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.label->SetText(c.text);
+    f.label->SetHorizontalOverflow(c.horizontal);
+    f.label->SetVerticalOverflow(Text::VerticalOverflow::Truncate);
+    f.label->SetAutoSize(c.autoSize);
+    f.label->SetAutoSizeMin(6);
+    f.label->SetAutoSizeMax(10);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(f.label->Overflows(f.metrics), c.overflows);
+  }
+}
