@@ -33,12 +33,14 @@ constexpr eng::Vec2 kBox{44, 44};
 constexpr float kLeftX = -220;
 constexpr float kRightX = 240;
 constexpr float kFontSize = 26;
+constexpr float kMinFontSize = 16;
 constexpr eng::Vec2 kCardSize{120, 168};
 constexpr eng::Vec2 kFlagSize{64, 64};
 // The keys of a level, a line each, under the design and language buttons.
 constexpr float kKeysTop = 20;
 constexpr eng::Vec2 kKeysLine{420, 38};
 constexpr float kKeysFontSize = 17;
+constexpr float kMinKeysFontSize = 11;
 constexpr eng::Color kGlow{1, 0.85f, 0.3f, 1};
 // The chosen design's highlight pulses between this and full opacity (of 255).
 constexpr float kGlowLow = 120;
@@ -79,6 +81,10 @@ eng::Toggle* CheckBox(eng::Scene& scene, eng::Transform& parent, const char* nam
   eng::Text* label = MenuText(scene, g->transform(), "Label", {kBox.x / 2 + 10, 0}, {kRowSize.x - kBox.x - 20, kRowSize.y},
                               term, style::kBodyFont, kFontSize);
   label->SetAlignment(eng::TextAnchor::MiddleLeft);
+  // Longer languages shrink the label rather than run past the frame.
+  label->SetAutoSize(true);
+  label->SetAutoSizeMin(kMinFontSize);
+  label->SetAutoSizeMax(kFontSize);
   return toggle;
 }
 
@@ -240,8 +246,12 @@ eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
   float y = kKeysTop;
   for (const char* term : keys) {
     y -= kKeysLine.y;
-    MenuText(scene, f, std::string("label_") + term, {kRightX, y}, kKeysLine, term, style::kBodyFont, kKeysFontSize)
-        ->SetAlignment(eng::TextAnchor::MiddleLeft);
+    eng::Text* line =
+        MenuText(scene, f, std::string("label_") + term, {kRightX, y}, kKeysLine, term, style::kBodyFont, kKeysFontSize);
+    line->SetAlignment(eng::TextAnchor::MiddleLeft);
+    line->SetAutoSize(true);
+    line->SetAutoSizeMin(kMinKeysFontSize);
+    line->SetAutoSizeMax(kKeysFontSize);
   }
 
   eng::Button* ok = MenuButton(scene, f, "btOk", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_green", "ok",
