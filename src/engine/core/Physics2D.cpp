@@ -63,9 +63,21 @@ void SendPair(void (Component::*fn)(Collider2D&), Collider2D* a, Collider2D* b) 
   SendTo(fn, b, a);
 }
 
-bool PairLess(const std::pair<Collider2D*, Collider2D*>& x, const std::pair<Collider2D*, Collider2D*>& y) {
-  if (x.first->sequence() != y.first->sequence()) return x.first->sequence() < y.first->sequence();
-  return x.second->sequence() < y.second->sequence();
+// An object, not a function, so the sorts and searches inline it.
+constexpr struct {
+  bool operator()(const std::pair<Collider2D*, Collider2D*>& x, const std::pair<Collider2D*, Collider2D*>& y) const {
+    if (x.first->sequence() != y.first->sequence()) return x.first->sequence() < y.first->sequence();
+    return x.second->sequence() < y.second->sequence();
+  }
+} PairLess;
+
+// Moves `at` along a sorted list to the first pair not before `p`; true when that is `p`.
+bool Reach(std::vector<std::pair<Collider2D*, Collider2D*>>::const_iterator& at,
+           std::vector<std::pair<Collider2D*, Collider2D*>>::const_iterator end,
+           const std::pair<Collider2D*, Collider2D*>& p) {
+  // Mostly the lists agree: the same pair needs no look at the sequences.
+  while (at != end && *at != p && PairLess(*at, p)) ++at;
+  return at != end && *at == p;
 }
 }  // namespace
 
@@ -83,6 +95,7 @@ void Physics2D::Remove(Collider2D* c) {
     return false;
   });
   pairs_.erase(keep, pairs_.end());
+  if (!gone.empty()) ++removals_;
   for (auto& p : gone) {
     if (p == delivering_) {
       // Cut short mid-delivery: only a side that heard the enter hears the exit.
@@ -151,15 +164,20 @@ void Physics2D::Step() {
     return a.c->sequence_ < b.c->sequence_;
   });
   now_.clear();
+  keyed_.clear();
   for (size_t i = 0; i < items_.size(); ++i)
     for (size_t j = i + 1; j < items_.size() && items_[j].minX < items_[i].maxX; ++j) {
       if (items_[i].minX >= items_[j].maxX || !Overlaps(items_[i].box, items_[j].box)) continue;
       Collider2D* a = items_[i].c;
       Collider2D* b = items_[j].c;
       if (b->sequence_ < a->sequence_) std::swap(a, b);
-      now_.emplace_back(a, b);
+      keyed_.push_back({a->sequence_, b->sequence_, {a, b}});
     }
-  std::sort(now_.begin(), now_.end(), PairLess);
+  // Sorted on the sequences held beside each pair, not read through its colliders.
+  std::sort(keyed_.begin(), keyed_.end(), [](const KeyedPair& x, const KeyedPair& y) {
+    return x.first != y.first ? x.first < y.first : x.second < y.second;
+  });
+  for (const KeyedPair& k : keyed_) now_.push_back(k.pair);
   Deliver();
 }
 
@@ -172,13 +190,20 @@ void Physics2D::Deliver() {
                         PairLess);
   // Exits for pairs gone, then enters and stays, each in sequence order. A
   // handler may switch colliders off; such pairs were already handled there.
-  for (auto& p : previous_)
-    if (!std::binary_search(now_.begin(), now_.end(), p, PairLess))
-      SendPair(&Component::OnTriggerExit2D, p.first, p.second);
+  // Both lists are sorted, so one walk along each finds what the other holds.
+  auto next = now_.cbegin();
+  for (auto& p : previous_) {
+    if (!Reach(next, now_.cend(), p)) SendPair(&Component::OnTriggerExit2D, p.first, p.second);
+  }
+  const uint64_t removals = removals_;
+  auto before = previous_.cbegin();
   for (auto& p : now_) {
+    const bool kept = Reach(before, previous_.cend(), p);
     if (!p.first->registered_ || !p.second->registered_) continue;
-    if (std::binary_search(previous_.begin(), previous_.end(), p, PairLess)) {
-      if (std::binary_search(pairs_.begin(), pairs_.end(), p, PairLess)) Deliver(&Component::OnTriggerStay2D, p);
+    if (kept) {
+      // A kept pair leaves pairs_ only when a handler removes one of its colliders.
+      if (removals == removals_ || std::binary_search(pairs_.begin(), pairs_.end(), p, PairLess))
+        Deliver(&Component::OnTriggerStay2D, p);
       continue;
     }
     pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), p, PairLess), p);

@@ -80,6 +80,8 @@ class Physics2D {
   // The pair whose enter or stay is being delivered; Remove clears it.
   Pair delivering_{nullptr, nullptr};
   bool deliveringEnter_ = false;
+  // Counts the removals that took pairs out of pairs_.
+  uint64_t removals_ = 0;
   // Whether any box may have moved, turned, grown or come or gone since the
   // last pass; when none has, the pairs are those of the last pass.
   bool ShapesChanged();
@@ -87,6 +89,11 @@ class Physics2D {
   // Scratch storage kept between passes.
   std::vector<Item> items_;
   std::vector<Pair> now_, previous_;
+  struct KeyedPair {
+    uint64_t first, second;
+    Pair pair;
+  };
+  std::vector<KeyedPair> keyed_;
   struct Shape {
     uint64_t worldVersion;
     Vec2 size, offset;

@@ -61,7 +61,7 @@ Tween& Tween::SetUpdate(bool realtime) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-  if (TweenSlot* s = Slot(); s && s->Alive()) s->target = target;
+  if (TweenSlot* s = Slot(); s && s->Alive()) manager_->Retarget(*s, target);
   return *this;
 }
 

@@ -89,6 +89,7 @@ std::uint32_t TweenManager::Allocate(bool sequence, TweenKind kind, const void* 
   s.state = SlotState::Active;
   s.kind = kind;
   s.target = target;
+  CountTarget(target, 1);
   s.duration = duration;
   active_.push_back(index);
   return index;
@@ -111,6 +112,7 @@ void TweenManager::Release(std::uint32_t index) {
   if (s.state == SlotState::Free) return;
   for (const SequenceItem& item : s.items)
     if (item.tween != kNoSlot) Release(item.tween);
+  CountTarget(s.target, -1);
   s.Reset();
   ++s.generation;
   (s.sequenceSlot ? freeSequences_ : freeTweens_).push_back(index);
@@ -301,6 +303,7 @@ void TweenManager::CompleteSlot(std::uint32_t index) {
 int TweenManager::Kill(const void* target, bool complete) {
   if (!target) return 0;
   Busy busy(*this);
+  if (!targetSlots_.contains(target)) return 0;
   int hits = 0;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     TweenSlot& s = slots_[i];
@@ -314,6 +317,7 @@ int TweenManager::Kill(const void* target, bool complete) {
 int TweenManager::Complete(const void* target) {
   if (!target) return 0;
   Busy busy(*this);
+  if (!targetSlots_.contains(target)) return 0;
   int hits = 0;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     TweenSlot& s = slots_[i];
@@ -325,15 +329,30 @@ int TweenManager::Complete(const void* target) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-  if (!target) return false;
+  if (!target || !targetSlots_.contains(target)) return false;
   for (const TweenSlot& s : slots_)
     if (s.Alive() && s.target == target) return true;
   return false;
 }
 
+void TweenManager::CountTarget(const void* target, int change) {
+  if (!target) return;
+  auto it = targetSlots_.try_emplace(target, 0).first;
+  it->second += change;
+  if (it->second == 0) targetSlots_.erase(it);
+}
+
+void TweenManager::Retarget(TweenSlot& s, const void* target) {
+  CountTarget(s.target, -1);
+  s.target = target;
+  CountTarget(target, 1);
+}
+
 void TweenManager::KillTarget(const void* target) {
   if (!target) return;
   Busy busy(*this);
+  // Called for every object and component destroyed: most have no tween at all.
+  if (!targetSlots_.contains(target)) return;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     TweenSlot& s = slots_[i];
     if ((s.Alive() || s.state == SlotState::Doomed) && s.target == target) EndSlot(static_cast<std::uint32_t>(i), true);

@@ -10,6 +10,7 @@
 #include <random>
 #include <span>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -137,6 +138,9 @@ class TweenManager {
   const TweenSlot* Resolve(std::uint32_t index, std::uint32_t generation) const;
   void Release(std::uint32_t index);
   void Compact();
+  // Keeps targetSlots_ in step with the slots' targets.
+  void CountTarget(const void* target, int change);
+  void Retarget(TweenSlot& s, const void* target);
 
   void Advance(std::uint32_t index, double dt);
   void Startup(std::uint32_t index);
@@ -162,6 +166,9 @@ class TweenManager {
   std::vector<std::uint32_t> freeSequences_;
   std::vector<std::uint32_t> active_;  // top-level tweens in creation order
   std::vector<std::uint32_t> doomed_;
+  // How many slots in use (not free) aim at each target: the lookups by target
+  // skip the scan of every slot for the many targets with none.
+  std::unordered_map<const void*, int> targetSlots_;
   int tweenCapacity_ = 0;
   int sequenceCapacity_ = 0;
   int busy_ = 0;

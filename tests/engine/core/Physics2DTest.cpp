@@ -157,6 +157,42 @@ TEST(Physics2D, ColliderSwitchedOffInEnterSkipsItsOtherNewPairs) {
   EXPECT_EQ(w.engine.physics().pairCount(), 0u);
 }
 
+// Switches another box off and on again the first time it hears a stay.
+class RestartsOnStay : public Contacts {
+ public:
+  eng::Collider2D* other = nullptr;
+  void OnTriggerStay2D(eng::Collider2D& o) override {
+    Contacts::OnTriggerStay2D(o);
+    if (!other) return;
+    other->SetEnabled(false);
+    other->SetEnabled(true);
+    other = nullptr;
+  }
+};
+
+// A box a handler switches off and on again starts its contacts afresh: its
+// kept pairs hear no stay in that pass and enter again in the next.
+TEST(Physics2D, ColliderSwitchedOffAndOnInStayStartsItsContactsAfresh) {
+  std::vector<std::string> log;
+  EngineWithScene w;
+  auto* a = w.Create("a");
+  a->AddComponent<eng::BoxCollider2D>()->size = {100, 140};
+  auto* restart = a->AddComponent<RestartsOnStay>();
+  restart->log = &log;
+  Box(w, "b", {20, 0, 0}, &log);
+  auto* c = Box(w, "c", {-20, 0, 0}, &log);
+  w.Frames(3);
+  log.clear();
+  restart->other = c->GetComponent<eng::Collider2D>();
+  const int stays = c->GetComponent<Contacts>()->stays;
+  w.engine.physics().Step();
+  EXPECT_EQ(c->GetComponent<Contacts>()->stays, stays);
+  EXPECT_EQ(log, (std::vector<std::string>{"a exit c*", "c exit a", "b exit c*", "c exit b*"}));
+  log.clear();
+  w.engine.physics().Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter c*", "c enter a", "b enter c*", "c enter b*"}));
+}
+
 TEST(Physics2D, CallbacksFollowCreationOrderWhateverThePositions) {
   std::vector<std::string> log;
   EngineWithScene w;

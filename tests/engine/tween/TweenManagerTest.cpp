@@ -276,6 +276,25 @@ TEST_F(TweenManagerTest, KillCompleteAndIsTweeningActOnEveryTweenOfTheTarget) {
   EXPECT_EQ(tweens.Kill(&b), 0);
 }
 
+// The lookups by target follow a tween moved to another target and a slot used again.
+TEST_F(TweenManagerTest, LookupsByTargetFollowSetTargetAndReusedSlots) {
+  int a = 0, b = 0;
+  Tween moved = FloatTo(1, 1, &a);
+  moved.SetTarget(&b);
+  EXPECT_FALSE(tweens.IsTweening(&a));
+  EXPECT_TRUE(tweens.IsTweening(&b));
+  EXPECT_EQ(tweens.Kill(&a), 0);
+  EXPECT_EQ(tweens.Kill(&b), 1);
+  Step();
+  Tween again = FloatTo(1, 1, &a);
+  EXPECT_TRUE(tweens.IsTweening(&a));
+  EXPECT_FALSE(tweens.IsTweening(&b));
+  tweens.KillTarget(&b);
+  EXPECT_TRUE(again.IsActive());
+  tweens.KillTarget(&a);
+  EXPECT_FALSE(again.IsActive());
+}
+
 TEST_F(TweenManagerTest, KillTargetIsSilentAndStopsSetting) {
   Tween t = FloatTo(1, 1);
   RecordAll(t);
