@@ -14,6 +14,8 @@
 #include "engine/data/Paths.h"
 #include "engine/util/Random.h"
 #include "play/BoardTasks.h"
+#include "play/Level.h"
+#include "play/formLevelCompleted.h"
 #include "scenes/LevelScene.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -32,6 +34,9 @@ constexpr double kStep = 0.1;
 // Longest wait for the table to take input again, and most moves a play.
 constexpr int kIdleSteps = 400;
 constexpr int kMaxMoves = 600;
+// The frames after a win, each as long as the engine takes one, until the score is final.
+constexpr double kEndFrame = 0.3;
+constexpr int kEndFrames = 200;
 // How far the look-ahead follows a run of face-up cards.
 constexpr int kLookAhead = 6;
 
@@ -105,6 +110,8 @@ struct LevelBot::Game {
                                 eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data, share), platform);
     // One fixed step a frame: the cover boxes only need to settle, not to move smoothly.
     engine.time().fixedDeltaTime = static_cast<float>(kStep);
+    // The bot clicks cards itself: no pointer to follow across the screen.
+    engine.events().enabled = false;
   }
   ~Game() {
     std::error_code ignored;
@@ -200,9 +207,11 @@ PlayResult LevelBot::Play(uint32_t seed) {
   result.won = b->Stats.LevelCompleted && tasks && tasks->AllCompleted();
   if (result.won) {
     result.stockLeft = static_cast<int>(b->Deck.size());
-    // The stock cards left fly to the score one after another.
-    g.engine.Frame(1.0);
-    for (int i = 0; i < 2 * result.stockLeft + 20; ++i) g.engine.Frame(0.25);
+    // The stock cards left fly to the score one after another; the completion
+    // dialog opens once they and every point in flight are counted.
+    const game::Level* level = game::Level::instance;
+    const game::formLevelCompleted* done = level ? level->dialogLevelCompleted.get() : nullptr;
+    for (int i = 0; i < kEndFrames && done && done->Shown == 0; ++i) g.engine.Frame(kEndFrame);
   }
   result.score = b->Stats.Score;
   const game::CardBoardConfig& config = b->Config;
