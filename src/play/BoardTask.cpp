@@ -71,9 +71,11 @@ int BoardTask::Target() const {
 
 int BoardTask::Counter() const {
   const CardBoard* board = Board();
-  if (!board) return 0;
-  const CoardBoardStatistics& s = board->Stats;
-  switch (TaskType) {
+  return board ? CounterIn(TaskType, board->Stats) : 0;
+}
+
+int BoardTask::CounterIn(game::TaskType type, const CoardBoardStatistics& s) {
+  switch (type) {
     case game::TaskType::CardsInaRow: return s.CardsInARow;
     case game::TaskType::CardsInaRowAscending: return s.CardsInARowAscending;
     case game::TaskType::CardsInaRowDescending: return s.CardsInARowDescending;

@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class CoardBoardStatistics;
 
 class BoardTask : public eng::Component {
  public:
@@ -39,6 +40,8 @@ class BoardTask : public eng::Component {
 
   void Configure();
   void CheckTask();
+  // The statistic a counted kind is measured on, as it stands in `stats`.
+  static int CounterIn(game::TaskType type, const CoardBoardStatistics& stats);
 
   void Update() override;
   void FixedUpdate() override;

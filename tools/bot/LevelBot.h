@@ -1,7 +1,8 @@
 #pragma once
 // Plays one level many times through the real table, level controller and
 // objectives, on the virtual clock and without a window: a greedy player with
-// look-ahead over the face-up cards, boosters only when asked.
+// look-ahead over the face-up cards that works towards the level's
+// objectives, boosters only when asked.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,8 @@ struct BotOptions {
   int level = 1;
   int plays = 200;
   uint32_t seed = 1;
+  // Whether the bot may use boosters: when stuck with an empty stock, five
+  // extra stock cards, a joker and a shuffle of the table, each once a play.
   bool boosters = false;
 };
 
@@ -30,9 +33,11 @@ struct BotReport {
   int level = 0;
   int plays = 0;
   int wins = 0;
+  // Over every play: the median score, and the lower quartile, median and
+  // upper quartile; over the won plays only, the same three.
   int medianScore = 0;
-  int lowerQuartile = 0;
-  int upperQuartile = 0;
+  int scoreQuartiles[3] = {0, 0, 0};
+  int winQuartiles[3] = {0, 0, 0};
   int stars[3] = {0, 0, 0};
   double averageStockLeft = 0;
   double playsPerMinute = 0;

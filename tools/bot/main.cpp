@@ -1,4 +1,4 @@
-// marigold-bot [--share-dir DIR] --level N [--plays K] [--seed S]
+// marigold-bot [--share-dir DIR] --level N [--plays K] [--seed S] [--boosters]
 // Plays a level K times and prints one JSON line of the results.
 
 #include <algorithm>
@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
       options.plays = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--seed" && value) {
       options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--boosters") {
+      options.boosters = true;
     } else {
-      std::cerr << "usage: marigold-bot [--share-dir DIR] --level N [--plays K] [--seed S]\n";
+      std::cerr << "usage: marigold-bot [--share-dir DIR] --level N [--plays K] [--seed S] [--boosters]\n";
       return 2;
     }
   }
