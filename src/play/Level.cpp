@@ -433,6 +433,9 @@ void Level::CheckTable() {
   const bool plainLeft =
       std::any_of(mesa.begin(), mesa.end(), [](const Card* c) { return c->Info.CardType == CardType::Card; });
   if (plainLeft || CoinBonus::TotalCoinBonus > 0) return;
+  // The objectives are judged on every point the plays earned: the points of
+  // the last plays land first.
+  if (mesa.empty() && ScoreBonusText::PointsInFlight > 0) return;
   if (mesa.empty()) {
     NextLevelIfExists();
     return;

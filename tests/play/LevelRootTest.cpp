@@ -137,10 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelKeyCase{"FailedEscapeGoesToTheMap", "formLevelFailed", "Escape", "map"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The last play's points are still flying when the completion would open
-// (level 1 scores no leftover stock, so the dialog is due a second after the
-// table is cleared): the dialog shows and records the final score and the
-// star those points cross.
+// The last play's points are still flying when the table is cleared (level 1
+// scores no leftover stock): the level ends once they have landed, and the
+// dialog shows and records the final score and the star those points cross.
 TEST_F(LevelRoot, TheCompletionCountsThePointsStillFlying) {
   driver.services().root.shareFolder = share.path();
   std::filesystem::create_directories(share.path() / "lang");
@@ -150,6 +149,9 @@ TEST_F(LevelRoot, TheCompletionCountsThePointsStillFlying) {
   WriteConfig(1, R"({"ClearAllCards":false})", 50, 1000, 2000);
   WriteRound(1, "", Row({5}));
   Open(1);
+  // A player who has seen the hints of the first level and the first star.
+  game::PlayerHelp& seen = game::Main::main->player()->SaveData.PlayerHelp;
+  seen.HelpLowerHigherCard = seen.GoldenSkull = true;
   PlayNumber(5);
   ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
   EXPECT_EQ(stats().Score, 100);

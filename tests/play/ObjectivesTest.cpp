@@ -264,6 +264,22 @@ TEST_F(Objectives, TheCompletionDialogWaitsForALateObjective) {
 
 // One objective: both result dialogs hide the second line; a completed
 // objective gets the green ribbon and its check mark.
+// The last plays' points still fly when the table is cleared: the level ends
+// once they have landed, so they count for the score objective.
+TEST_F(Objectives, TheLastPlaysPointsCountForTheScoreObjective) {
+  WriteConfig(kLevel, R"({"MinScore":210})");
+  WriteRound(kLevel, "", LevelTest::Row({5, 6}));
+  Open(kLevel);
+  EmptyStock();
+  Do({5});
+  ASSERT_TRUE(driver.Click("card:" + board().Mesa.front()->FaceName()));
+  ASSERT_GE(SecondsUntil([&] { return !level().Playing; }), 0);
+  EXPECT_EQ(stats().Score, 100 + 110);
+  EXPECT_TRUE(Row(TaskType::MinPoints)->Completed());
+  ASSERT_GE(SecondsUntil([&] { return level().dialogLevelCompleted->Shown == 1; }), 0);
+  EXPECT_EQ(level().dialogLevelFailed->Shown, 0);
+}
+
 TEST_F(Objectives, OneObjectiveHidesTheSecondLineInBothDialogs) {
   LoadTexts();
   OpenWith(R"({})", {});
