@@ -18,6 +18,8 @@ namespace {
 
 constexpr eng::Vec2 kAspects[] = {{1024, 768}, {1366, 768}, {2520, 1080}};
 constexpr eng::Vec2 kCard{96, 132};
+// Seconds from a cleared last round to its result dialog, at most.
+constexpr double kLongestEnd = 30;
 
 // The level numbers shipped in data/Levels.
 std::vector<int> ShippedLevels() {
@@ -81,10 +83,15 @@ TEST_F(TableLayoutTest, EveryShippedLevelFitsTheFreePlayAreaAtEveryAspect) {
         const std::string letter = board().SubLevel;
         ClearTable();
         // The next round, or the end: completed, or failed on a missed objective.
-        ASSERT_GE(SecondsUntil([&] {
-                    return board().SubLevel != letter || level().dialogLevelCompleted->Shown > 0 ||
-                           level().dialogLevelFailed->Shown > 0;
-                  }),
+        // A completion first shows the level's found item, flies every stock card
+        // left to the score one after another and waits for the coins of the
+        // stars they cross.
+        ASSERT_GE(SecondsUntil(
+                      [&] {
+                        return board().SubLevel != letter || level().dialogLevelCompleted->Shown > 0 ||
+                               level().dialogLevelFailed->Shown > 0;
+                      },
+                      kLongestEnd),
                   0)
             << where;
         if (board().SubLevel == letter) break;
