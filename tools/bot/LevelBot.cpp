@@ -186,6 +186,7 @@ std::string BotReport::Json() const {
   char stock[32];
   std::snprintf(stock, sizeof stock, "%.2f", averageStockLeft);
   out << "{\"level\":" << level << ",\"plays\":" << plays << ",\"wins\":" << wins
+      << ",\"objectives_missed\":" << objectivesMissed
       << ",\"median_score\":" << medianScore << ",\"quartiles\":[" << scoreQuartiles[0] << ',' << scoreQuartiles[2]
       << "],\"win_scores\":[" << winQuartiles[0] << ',' << winQuartiles[1] << ',' << winQuartiles[2]
       << "],\"stars\":[" << stars[0] << ',' << stars[1] << ',' << stars[2] << "],\"stock_left\":" << stock
@@ -318,7 +319,8 @@ PlayResult LevelBot::Play(uint32_t seed) {
   // The objectives are checked on the fixed step after the table empties.
   if (b->Stats.LevelCompleted) g.engine.Frame(kStep);
   const game::BoardTasks* tasks = game::BoardTasks::instance;
-  result.won = b->Stats.LevelCompleted && tasks && tasks->AllCompleted();
+  result.cleared = b->Stats.LevelCompleted;
+  result.won = result.cleared && tasks && tasks->AllCompleted();
   if (result.won) {
     result.stockLeft = static_cast<int>(b->Deck.size());
     // The stock cards left fly to the score one after another; the completion
@@ -343,6 +345,7 @@ BotReport LevelBot::Run() {
   for (int i = 0; i < options_.plays; ++i) {
     const PlayResult r = Play(options_.seed + static_cast<uint32_t>(i));
     scores.push_back(r.score);
+    if (r.cleared && !r.won) ++report.objectivesMissed;
     if (r.won) {
       ++report.wins;
       winScores.push_back(r.score);

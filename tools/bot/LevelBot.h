@@ -23,7 +23,8 @@ struct BotOptions {
 };
 
 struct PlayResult {
-  bool won = false;
+  bool cleared = false;  // the last round's table emptied
+  bool won = false;      // and every objective was met
   int score = 0;
   int stars = 0;
   int stockLeft = 0;
@@ -33,6 +34,8 @@ struct BotReport {
   int level = 0;
   int plays = 0;
   int wins = 0;
+  // Plays that cleared the table but missed an objective.
+  int objectivesMissed = 0;
   // Over every play: the median score, and the lower quartile, median and
   // upper quartile; over the won plays only, the same three.
   int medianScore = 0;
