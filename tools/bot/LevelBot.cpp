@@ -298,8 +298,12 @@ PlayResult LevelBot::Play(uint32_t seed) {
     if (plain && !b.Deck.empty() && StockTurnValue(b) > bestValue && RunCanGoOn(b)) pick = nullptr;
     if (tool) {
       // Pressed, the tool acts at once on its only target, else it is in hand until released over one.
+      const eng::Ref<Card> target(toolTarget);
+      const game::ObstacleKind before = toolTarget->Obstacle();
       game::CardObstacles::PressTool(*tool);
       if (b.UsingKey() == tool || b.UsingHammer.get() == tool) game::CardObstacles::ReleaseTool(*toolTarget);
+      // A player watches the lock open or the rock break before going on.
+      g.WaitUntil([&] { return !target || target->Obstacle() != before; });
     } else if (pick) {
       pick->Click();
     } else if (!b.Deck.empty()) {
