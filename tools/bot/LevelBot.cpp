@@ -306,11 +306,11 @@ PlayResult LevelBot::Play(uint32_t seed) {
       g.WaitUntil([&] { return !target || target->Obstacle() != before; });
     } else if (pick) {
       pick->Click();
-    } else if (!b.Deck.empty()) {
-      b.Deck.back()->Click();
     } else if (!PlainCardLeft(b)) {
       // The level ends the round once the points and coins in flight have landed.
       if (!g.WaitFinished()) break;
+    } else if (!b.Deck.empty()) {
+      b.Deck.back()->Click();
     } else if (!options_.boosters || !UseBooster(b, boostersUsed)) {
       break;
     }
