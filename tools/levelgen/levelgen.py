@@ -9,10 +9,11 @@ within 50 units to the side in the row above. The front row is always face up;
 the design's "down" rows, counted from the back, are dealt face down. Faces are
 left to the table's shuffle (every card is unfixed), so each play deals anew.
 Obstacles and special cards are placed by rule on chosen cards: locks and rocks
-with their key or hammer on the front row, water, fire and roots
-on middle rows, bombs and rockets on the front row, a booster card where the
-design names one. Star thresholds come from the design (set from the bot's
-quartiles by tools/levelgen/prove.py), else the editor's 100/120/135 a card.
+with their keys or hammers on the front row (a big rock with two hammers),
+fire on the back row where it covers nothing, water and roots on middle rows,
+bombs, rockets, coins and booster cards on the front row. Star thresholds come
+from the design (set from the bot's scores by tools/levelgen/prove.py), else
+the editor's 100/120/135 a card.
 
   tools/levelgen/levelgen.py [--levels 6-100]
 The output is the same on every run.
@@ -27,7 +28,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..'))
 DESIGN = os.path.join(ROOT, 'data', 'levels.design.json')
 OUT = os.path.join(ROOT, 'data', 'Levels')
 TOP, ROW_STEP, COL_STEP = 320, 70, 100
-HALF_WIDTH = 350  # cards stay within x -350..350 and y -100..320: clear of the HUD
+HALF_WIDTH, BOTTOM = 350, -100  # cards stay within x -350..350 and y -100..320: clear of the HUD
 LETTERS = ['', 'b', 'c', 'd', 'e']
 CARD_TYPES = {'bomb': 1, 'joker': 2, 'key': 3, 'hammer': 4, 'rocketleft': 5, 'rocketright': 6,
               'rocketup': 7, 'rocketdown': 8, 'coin': 9, 'shuffle': 10, 'extracards': 11,
@@ -107,16 +108,24 @@ def layout(round_design, rng):
     return cards
 
 
+class NoRoom(ValueError):
+    """A round's shape has too few cards in the right rows for what the design puts on it."""
+
+
 def pick(cards, rng, where, count):
     pool = [c for c in cards if c['CardType'] == 0 and not c['Obstacle'] and where(c)]
+    if len(pool) < count:
+        raise NoRoom('%d cards asked for, %d free' % (count, len(pool)))
     rng.shuffle(pool)
     return pool[:count]
 
 
 def place_extras(cards, d, rng):
-    middle = lambda c: 0 < c['_row'] < c['_depth'] - 1
+    back = lambda c: c['_row'] == 0
+    middle = lambda c: 0 < c['_row'] < c['_depth'] - 1 or c['_depth'] <= 2
     front = lambda c: c['_row'] == c['_depth'] - 1
-    for obstacle, tool in (('lock', 'key'), ('rock_2', 'hammer'), ('rock_1', 'hammer')):
+    # A big rock takes two hammer blows, a small rock and a lock one tool each.
+    for obstacle, tool, tools in (('lock', 'key', 1), ('rock_2', 'hammer', 2), ('rock_1', 'hammer', 1)):
         n = d.get(obstacle, 0)
         if not n:
             continue
@@ -125,12 +134,16 @@ def place_extras(cards, d, rng):
             # tool, so the tool never waits on a card the tool itself covers.
             c['Obstacle'] = obstacle
             c['Flipped'] = True
-        for c in pick(cards, rng, front, n):
+        for c in pick(cards, rng, front, n * tools):
             c['CardType'] = CARD_TYPES[tool]
-    for obstacle in ('water', 'fire', 'root', 'ice'):
+    # Fire burns on the back row, where it covers no card: a burning card over
+    # a water card would wait for itself.
+    for c in pick(cards, rng, back, d.get('fire', 0)):
+        c['Obstacle'] = 'fire'
+        c['Flipped'] = True
+    for obstacle in ('water', 'root'):
         for c in pick(cards, rng, middle, d.get(obstacle, 0)):
             c['Obstacle'] = obstacle
-            c['Flipped'] = c['Flipped'] or obstacle in ('fire', 'ice')
     for kind in d.get('specials', []):
         for c in pick(cards, rng, front, 1):
             c['CardType'] = CARD_TYPES[kind]
