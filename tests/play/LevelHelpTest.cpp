@@ -1,6 +1,7 @@
 // The tutorial hints on a level the command line starts (the level makes the
 // root and a new profile): when each opens, what it lifts, what closes it.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,28 @@ TEST_F(LevelHelpTest, VinesComeBeforeBombsEachInItsOwnBubble) {
   ASSERT_GE(UntilHint("helpbomb"), 0);
   EXPECT_TRUE(seen().Vine);
   EXPECT_TRUE(seen().Bomb);
+}
+
+// The shipped level that brings hammers and rocks has two hammers and one big
+// rock, so the two cards its hint brings forward (the 8th and 9th the table
+// lists: each hammer is listed four times as it is dealt, the rock when it
+// shows) are the second hammer and the big rock.
+TEST_F(LevelHelpTest, TheHammerLevelsHintBringsForwardAHammerAndTheBigRock) {
+  UseShippedData();
+  Open(10);
+  ASSERT_GE(UntilHint("helphammerrock"), 0);
+  std::vector<game::Card*> forward;
+  for (game::Card* c : board().Mesa)
+    if (c->transform().position().z < -game::LevelHelp::kTowardsViewer / 2) forward.push_back(c);
+  ASSERT_EQ(forward.size(), 2u);
+  EXPECT_EQ(std::count_if(forward.begin(), forward.end(),
+                          [](const game::Card* c) { return c->Info.CardType == game::CardType::Hammer; }),
+            1);
+  EXPECT_EQ(std::count_if(forward.begin(), forward.end(),
+                          [](const game::Card* c) { return c->Obstacle() == game::ObstacleKind::Rock2; }),
+            1);
+  ASSERT_TRUE(driver.Click("formHelp/Base"));
+  for (game::Card* c : forward) EXPECT_GT(c->transform().position().z, -game::LevelHelp::kTowardsViewer / 2);
 }
 
 TEST_F(LevelHelpTest, NoHintOpensForAPlayerWhoSawThemAllOrTurnedThemOff) {
