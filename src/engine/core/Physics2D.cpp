@@ -157,7 +157,7 @@ void Physics2D::Step() {
   for (Collider2D* c : colliders_) {
     Collider2D::WorldBox b = c->worldBox();
     float ext = std::fabs(b.axisX.x) * b.half.x + std::fabs(b.axisY.x) * b.half.y;
-    items_.push_back({c, b, b.centre.x - ext, b.centre.x + ext});
+    items_.push_back({c, b, b.centre.x - ext, b.centre.x + ext, static_cast<uint32_t>(items_.size())});
   }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.minX != b.minX) return a.minX < b.minX;
@@ -168,15 +168,14 @@ void Physics2D::Step() {
   for (size_t i = 0; i < items_.size(); ++i)
     for (size_t j = i + 1; j < items_.size() && items_[j].minX < items_[i].maxX; ++j) {
       if (items_[i].minX >= items_[j].maxX || !Overlaps(items_[i].box, items_[j].box)) continue;
-      Collider2D* a = items_[i].c;
-      Collider2D* b = items_[j].c;
-      if (b->sequence_ < a->sequence_) std::swap(a, b);
-      keyed_.push_back({a->sequence_, b->sequence_, {a, b}});
+      const Item* a = &items_[i];
+      const Item* b = &items_[j];
+      if (b->order < a->order) std::swap(a, b);
+      keyed_.push_back({uint64_t{a->order} << 32 | b->order, {a->c, b->c}});
     }
-  // Sorted on the sequences held beside each pair, not read through its colliders.
-  std::sort(keyed_.begin(), keyed_.end(), [](const KeyedPair& x, const KeyedPair& y) {
-    return x.first != y.first ? x.first < y.first : x.second < y.second;
-  });
+  // In sequence order, which is the colliders' order: sorted on a key of the
+  // two places, not on sequences read through the colliders.
+  std::sort(keyed_.begin(), keyed_.end(), [](const KeyedPair& x, const KeyedPair& y) { return x.key < y.key; });
   for (const KeyedPair& k : keyed_) now_.push_back(k.pair);
   Deliver();
 }

@@ -67,6 +67,7 @@ class Physics2D {
     Collider2D* c;
     Collider2D::WorldBox box;
     float minX, maxX;
+    uint32_t order;  // the collider's place in colliders_
   };
   // Sends one callback of a pair to both sides; the second side only if the
   // pair survived the first side's handlers.
@@ -90,7 +91,7 @@ class Physics2D {
   std::vector<Item> items_;
   std::vector<Pair> now_, previous_;
   struct KeyedPair {
-    uint64_t first, second;
+    uint64_t key;  // the two colliders' places, first in the high half
     Pair pair;
   };
   std::vector<KeyedPair> keyed_;
