@@ -97,8 +97,8 @@ def easier(entry, objectives):
     """One step easier. When the bot mostly misses the objectives: a shorter
     objective, then a face-down row fewer, then a bigger first shape (more
     plays to make a run of). Otherwise: a face-down row fewer (last round
-    first), a shorter objective, a smaller first shape, a round fewer, an
-    obstacle fewer where the level introduces none."""
+    first), a shorter objective, a smaller shape (the first round's first), a
+    round fewer, an obstacle fewer where the level introduces none."""
     if objectives:
         return shorter(entry) or fewer_down(entry) or grow(entry)
     return fewer_down(entry) or shorter(entry) or shrink(entry) or fewer_rounds(entry) or fewer_obstacles(entry)
@@ -129,10 +129,12 @@ def shorter(entry):
 
 
 def shrink(entry):
-    first = entry['rounds'][0]
-    if first['shape'] != 'spiral' and first.get('size', 5) > 3:
-        first['size'] -= 1
-        return True
+    """The first shape a size smaller (down to 3), else a later one (down to 2)."""
+    for k, r in enumerate(entry['rounds']):
+        if r['shape'] != 'spiral' and r.get('size', 5) > (3 if k == 0 else 2):
+            r['size'] -= 1
+            r['down'] = min(r.get('down', 0), depth(r) - 1)
+            return True
     return False
 
 
