@@ -99,7 +99,8 @@ int Frees(const Card* card) {
 }
 
 bool PlainCardLeft(const CardBoard& b) {
-  return std::any_of(b.Mesa.begin(), b.Mesa.end(), [](const Card* c) { return c->Info.CardType == game::CardType::Card; });
+  return std::any_of(b.Mesa.begin(), b.Mesa.end(),
+                     [](const Card* c) { return c->Info.CardType == game::CardType::Card; });
 }
 
 // The open objectives whose runs a play of `card` carries on, less those it
