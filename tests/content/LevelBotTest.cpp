@@ -27,9 +27,9 @@ void WriteColumnOfSevens(const std::filesystem::path& levels, int level) {
   }
   const std::string name = std::to_string(level);
   std::ofstream(levels / name) << "{\"Background\":1,\"Mesa\":[" << mesa << "]}";
-  std::ofstream(levels / (name + ".cfg")) << "{\"Score1Star\":100000,\"Score2Star\":200000,\"Score3Star\":300000,"
-                                          << "\"Levels\":[{\"Cards\":" << kCards << ",\"Level\":\"" << name
-                                          << "\"}],\"TotalCards\":" << kCards << "}";
+  std::ofstream(levels / (name + ".cfg"))
+      << "{\"Score1Star\":100000,\"Score2Star\":200000,\"Score3Star\":300000,"
+      << "\"Levels\":[{\"Cards\":" << kCards << ",\"Level\":\"" << name << "\"}],\"TotalCards\":" << kCards << "}";
 }
 
 TEST(LevelBot, UsesBoostersOnlyWhenTold) {
