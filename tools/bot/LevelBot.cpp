@@ -17,7 +17,9 @@
 #include "play/BoardTask.h"
 #include "play/BoardTasks.h"
 #include "play/Level.h"
+#include "play/LevelBoosters.h"
 #include "play/formLevelCompleted.h"
+#include "play/formNewBooster.h"
 #include "scenes/LevelScene.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -171,6 +173,15 @@ bool UseBooster(CardBoard& b, int& used) {
   }
 }
 
+// Closes the dialogs that stay open, as a player would to play on: the
+// new-booster dialog through its own button, which sends the card on to the
+// booster bar; the others (hints, the try prompt) without using anything.
+void CloseDialogs() {
+  game::formNewBooster* found = game::LevelBoosters::NewBoosterDialog();
+  if (found && game::Dialogs::IsOpen(*found)) found->Close();
+  game::Dialogs::CloseModals();
+}
+
 // The lower quartile, median and upper quartile of `scores` (all 0 when there are none).
 void Quartiles(std::vector<int>& scores, int (&out)[3]) {
   if (scores.empty()) return;
@@ -216,9 +227,10 @@ struct LevelBot::Game {
     std::filesystem::remove_all(data, ignored);
   }
   CardBoard* board() const { return CardBoard::instance; }
+  // The table takes input and no dialog stands over it (a player closes one before playing on).
   bool Idle() const {
     CardBoard* b = board();
-    return b && !services->block.Blocked() && b->PlayingAMaisDeUmSegundo();
+    return b && !services->block.Blocked() && b->PlayingAMaisDeUmSegundo() && game::Dialogs::Modals.empty();
   }
   bool Finished() const { return board() && board()->Stats.LevelCompleted; }
   // Steps the clock until `done` holds, closing any dialog that stays open; false when it never does.
@@ -226,7 +238,7 @@ struct LevelBot::Game {
   bool WaitUntil(F done) {
     for (int i = 0; i < kIdleSteps; ++i) {
       if (done()) return true;
-      if (i % 20 == 19) game::Dialogs::CloseModals();
+      if (i % 20 == 19) CloseDialogs();
       engine.Frame(kStep);
     }
     return false;
