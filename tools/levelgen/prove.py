@@ -230,8 +230,6 @@ def main():
         table = json.load(f)
     chosen = [e for e in table['levels'] if first <= e['level'] <= last]
     generated = [e for e in chosen if e.get('generated', True)]
-    for e in generated:
-        e.pop('stars', None)
     with ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(lambda e: tune(e, args.plays), generated))
         reports = dict(zip([e['level'] for e in chosen],
