@@ -36,7 +36,7 @@ SHARE = os.path.join(levelgen.ROOT, 'data')
 FIRST_LATER_LEVEL = 10
 BAND = 0.04
 MOST_STEPS = 16
-# Objectives whose target is a count of cards in a row (the score objective steps by a hundred points).
+# A step of an objective's target: one card of a run, or 200 points of the score objective.
 STEP = {'MinScore': 200}
 VERBOSE = False
 
