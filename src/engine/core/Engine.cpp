@@ -508,9 +508,11 @@ void Engine::ProcessDestroys() {
     }
     // A component asked to go by an OnDestroy above goes with its object.
     std::erase_if(componentDestroyQueue_, [](Component* c) { return c->gameObject_->released_; });
+    // Free the trees: detach each, then let the scenes drop their objects, all
+    // in one pass over each scene's list (a whole scene goes at once).
+    std::vector<GameObject*> all;
     for (GameObject* g : roots) {
-      // Free the tree: detach, then let the scene drop each object.
-      std::vector<GameObject*> all;
+      const size_t first = all.size();
       std::vector<GameObject*> stack{g};
       while (!stack.empty()) {
         GameObject* x = stack.back();
@@ -519,14 +521,14 @@ void Engine::ProcessDestroys() {
         for (Transform* c : x->transform_.children()) stack.push_back(&c->gameObject());
       }
       g->transform_.DetachFromParent();
-      for (GameObject* x : all) {
+      for (size_t i = first; i < all.size(); ++i) {
+        GameObject* x = all[i];
         x->transform_.children_.clear();
         x->ReleaseAliveToken();
         for (auto& c : x->components_) c->ReleaseAliveToken();
-        std::unique_ptr<GameObject> owned = x->scene().Release(x);
-        owned.reset();
       }
     }
+    for (std::unique_ptr<GameObject>& owned : Scene::Release(all)) owned.reset();
     // OnDestroy may have asked for more.
     again = !destroyQueue_.empty() || !componentDestroyQueue_.empty();
   }

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,31 @@ void Scene::Take(std::unique_ptr<GameObject> object) {
   if (!object) return;
   if (!object->transform().parent()) AddRoot(&object->transform());
   objects_.push_back(std::move(object));
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::Release(const std::vector<GameObject*>& objects) {
+  std::unordered_map<const GameObject*, size_t> place;
+  place.reserve(objects.size());
+  std::vector<Scene*> scenes;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    place.emplace(objects[i], i);
+    Scene* s = &objects[i]->scene();
+    if (std::find(scenes.begin(), scenes.end(), s) == scenes.end()) scenes.push_back(s);
+  }
+  std::vector<std::unique_ptr<GameObject>> out(objects.size());
+  for (Scene* s : scenes) {
+    size_t kept = 0;
+    for (std::unique_ptr<GameObject>& o : s->objects_) {
+      auto it = place.find(o.get());
+      if (it != place.end())
+        out[it->second] = std::move(o);
+      else
+        s->objects_[kept++] = std::move(o);
+    }
+    s->objects_.resize(kept);
+    std::erase_if(s->roots_, [&](Transform* t) { return place.contains(&t->gameObject()); });
+  }
+  return out;
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {

@@ -42,6 +42,9 @@ class Scene {
   void RemoveRoot(Transform* t);
   void Take(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject* object);
+  // Takes the objects out of their scenes in one pass over each scene's list;
+  // their owners come back in the order given.
+  static std::vector<std::unique_ptr<GameObject>> Release(const std::vector<GameObject*>& objects);
 
   Engine& engine_;
   std::string name_;
