@@ -6,13 +6,17 @@ tools/levelgen/prove.py recorded in data/levels.design.json; and a plot of the
 difficulty curve.
 
   tools/levelgen/report.py
-Needs Debian's python3-matplotlib (scripts/setup-deps installs it), hence the
-system Python. The same files give the same report on every run.
+Needs Debian's python3-matplotlib (apt-get install python3-matplotlib; the game
+and its tests do not, so scripts/setup-deps leaves it out), hence the system Python. The same files give the same report on every run.
 """
 import json
 import os
+import sys
 
-import matplotlib
+try:
+    import matplotlib
+except ImportError:
+    sys.exit('report.py: needs python3-matplotlib (apt-get install python3-matplotlib)')
 
 matplotlib.use('Agg')
 import matplotlib.pyplot as plt  # noqa: E402
