@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 
@@ -63,7 +63,8 @@ void BuildBusyScene(eng::Scene& scene) {
     if (tweened) {
       eng::Transform* t = &g->transform();
       engine.tweens()
-          .To(t, [t] { return t->localPosition(); }, [t](eng::Vec3 p) { t->SetLocalPosition(p); },
+          .To(
+              t, [t] { return t->localPosition(); }, [t](eng::Vec3 p) { t->SetLocalPosition(p); },
               at + eng::Vec3(0, 90, 0), 0.7f + 0.01f * static_cast<float>(i % 30))
           .SetLoops(-1, eng::LoopType::Yoyo)
           .SetEase(eng::Ease::InOutSine);

@@ -10,8 +10,8 @@
 
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Records.h"
 #include "scenes/LevelScene.h"
@@ -45,8 +45,8 @@ struct Table {
   game::CardBoard* board = nullptr;
   Table() {
     const auto data = std::filesystem::temp_directory_path() / "marigold-bench";
-    services = app::ComposeGame(engine, app::Options{}, eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data),
-                                platform);
+    services =
+        app::ComposeGame(engine, app::Options{}, eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data), platform);
     services->level.Ask(kNoSuchLevel);
     engine.scenes().LoadScene(game::kLevelSceneName);
     engine.Frame(eng::Engine::kDefaultFrameTime);

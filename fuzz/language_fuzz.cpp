@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   texts.Import("Key\tType\tDesc\tEnglish\tGerman\nok\tText\t\tOK\tOK\n");
   const std::string merged = texts.Import(text);
   if (!merged.empty() && texts.TermCount() != 1) __builtin_trap();  // a refused table changes nothing
-  for (eng::Localization::ImportMode mode : {eng::Localization::ImportMode::Merge, eng::Localization::ImportMode::Replace}) {
+  for (eng::Localization::ImportMode mode :
+       {eng::Localization::ImportMode::Merge, eng::Localization::ImportMode::Replace}) {
     texts.Import(text, mode);
     for (const std::string& language : texts.Languages()) {
       if (!texts.SetCurrentLanguage(language)) __builtin_trap();

@@ -28,8 +28,8 @@
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/render/ParticleEmitter.h"
@@ -82,10 +82,14 @@ bool Parse(int argc, char** argv, Args& a) {
       a.level = std::atoi(value.c_str());
     } else if (flag == "--renderer") {
       using Choice = eng::sdl::PlatformOptions::RendererChoice;
-      if (value == "software") a.options.renderer = Choice::Software;
-      else if (value == "accelerated") a.options.renderer = Choice::Accelerated;
-      else if (value == "headless") a.options.mode = eng::sdl::PlatformOptions::Mode::Headless;
-      else return false;
+      if (value == "software")
+        a.options.renderer = Choice::Software;
+      else if (value == "accelerated")
+        a.options.renderer = Choice::Accelerated;
+      else if (value == "headless")
+        a.options.mode = eng::sdl::PlatformOptions::Mode::Headless;
+      else
+        return false;
     } else {
       return false;
     }
@@ -101,9 +105,11 @@ class Frames {
     std::vector<double> t = times_;
     if (t.empty()) return;
     std::sort(t.begin(), t.end());
-    auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<size_t>(q * static_cast<double>(t.size())))]; };
-    std::printf("%s: %zu frames, main thread median %.2f ms, p99 %.2f ms, max %.2f ms\n", what, t.size(),
-                at(0.5) * 1e3, at(0.99) * 1e3, t.back() * 1e3);
+    auto at = [&](double q) {
+      return t[std::min(t.size() - 1, static_cast<size_t>(q * static_cast<double>(t.size())))];
+    };
+    std::printf("%s: %zu frames, main thread median %.2f ms, p99 %.2f ms, max %.2f ms\n", what, t.size(), at(0.5) * 1e3,
+                at(0.99) * 1e3, t.back() * 1e3);
   }
 
  private:
@@ -227,8 +233,8 @@ int Chain(Bench& bench) {
     game::Card* card = Board().AddCard(game::CardPosition::Mesa, game::CardType::Bomb, 1 + i % 13,
                                        static_cast<game::Naipe>(i % 4), true, game::ObstacleKind::None, true);
     if (!card) return 1;
-    card->transform().SetLocalPosition(
-        {-560.0f + static_cast<float>(i % 12) * 100, 230.0f - static_cast<float>(i / 12) * 110, -2.0f - static_cast<float>(i % 3)});
+    card->transform().SetLocalPosition({-560.0f + static_cast<float>(i % 12) * 100,
+                                        230.0f - static_cast<float>(i / 12) * 110, -2.0f - static_cast<float>(i % 3)});
     const eng::Color tint{1.0f, 0.6f + 0.1f * static_cast<float>(i % 4), 0.5f + 0.1f * static_cast<float>(i % 5), 1};
     if (card->frontSprite) card->frontSprite->SetColor(tint);
     if (card->backSprite) card->backSprite->SetColor(tint);
@@ -265,7 +271,9 @@ int Chain(Bench& bench) {
 int main(int argc, char** argv) {
   Args a;
   if (!Parse(argc, argv, a)) {
-    std::fprintf(stderr, "usage: level_bench play|chain [--size WxH] [--renderer software|accelerated|headless] [--level N] [--full]\n");
+    std::fprintf(
+        stderr,
+        "usage: level_bench play|chain [--size WxH] [--renderer software|accelerated|headless] [--level N] [--full]\n");
     return 2;
   }
   eng::Log::SetMinLevel(eng::LogLevel::Warning);

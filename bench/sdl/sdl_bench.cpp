@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
@@ -90,14 +90,15 @@ void BuildBenchScene(eng::Scene& scene, bool spin, bool upright, bool plain) {
   for (int i = 0; i < kCards; ++i) {
     const int column = i % 15, row = i / 15;
     eng::GameObject* card = scene.CreateObject("card" + std::to_string(i));
-    card->transform().SetLocalPosition({-600.0f + static_cast<float>(column) * 85, 300.0f - static_cast<float>(row) * 85,
-                                        static_cast<float>(i % 7)});
+    card->transform().SetLocalPosition(
+        {-600.0f + static_cast<float>(column) * 85, 300.0f - static_cast<float>(row) * 85, static_cast<float>(i % 7)});
     if (!upright)
       card->transform().SetLocalEulerAngles({0, static_cast<float>((i * 7) % 50), static_cast<float>((i * 37) % 360)});
     auto* sprite = card->AddComponent<eng::SpriteRenderer>();
     sprite->SetSprite(std::string("CardDeck1/") + kRanks[i % 13] + "_" + kSuits[(i / 13) % 4]);
     if (!plain)
-      sprite->SetColor({1.0f, 0.7f + 0.3f * static_cast<float>(i % 3) / 2, 0.8f + 0.2f * static_cast<float>(i % 2), 0.9f});
+      sprite->SetColor(
+          {1.0f, 0.7f + 0.3f * static_cast<float>(i % 3) / 2, 0.8f + 0.2f * static_cast<float>(i % 2), 0.9f});
     sprite->sortingOrder = i % 5;
     if (spin) {
       auto* spinner = card->AddComponent<Spinner>();
@@ -109,8 +110,8 @@ void BuildBenchScene(eng::Scene& scene, bool spin, bool upright, bool plain) {
   hud->AddComponent<eng::Canvas>();
   for (int i = 0; i < kLabels; ++i) {
     eng::GameObject* o = scene.CreateObject("label" + std::to_string(i), &hud->transform());
-    eng::RectTransform::Of(*o).SetFixed({0, 1}, {20.0f + static_cast<float>(i % 4) * 330, -20.0f - static_cast<float>(i / 4) * 70},
-                                        {320, 60});
+    eng::RectTransform::Of(*o).SetFixed(
+        {0, 1}, {20.0f + static_cast<float>(i % 4) * 330, -20.0f - static_cast<float>(i / 4) * 70}, {320, 60});
     auto* text = o->AddComponent<eng::Text>();
     text->SetFont(i % 5 == 0 ? "Lobster" : "OpenSans-Regular");
     text->SetFontSize(16.0f + static_cast<float>(i % 4) * 6);
@@ -124,8 +125,8 @@ struct Args {
   eng::sdl::PlatformOptions options;
   int frames = 600;
   int runs = 10;
-  bool upright = false;  // cards upright and sliding instead of turned and turning
-  bool plain = false;    // cards untinted and opaque
+  bool upright = false;   // cards upright and sliding instead of turned and turning
+  bool plain = false;     // cards untinted and opaque
   double startedAt = -1;  // the parent's monotonic clock when it started this child
   std::string rendererName = "auto";
   std::string out;  // the picture's file
@@ -159,10 +160,14 @@ bool Parse(int argc, char** argv, Args& a) {
     } else if (flag == "--renderer") {
       using Choice = eng::sdl::PlatformOptions::RendererChoice;
       a.rendererName = value;
-      if (value == "accelerated") a.options.renderer = Choice::Accelerated;
-      else if (value == "software") a.options.renderer = Choice::Software;
-      else if (value == "headless") a.options.mode = eng::sdl::PlatformOptions::Mode::Headless;
-      else if (value != "auto") return false;
+      if (value == "accelerated")
+        a.options.renderer = Choice::Accelerated;
+      else if (value == "software")
+        a.options.renderer = Choice::Software;
+      else if (value == "headless")
+        a.options.mode = eng::sdl::PlatformOptions::Mode::Headless;
+      else if (value != "auto")
+        return false;
     } else {
       return false;
     }
@@ -184,7 +189,8 @@ int RunFrames(const Args& a) {
   const bool headless = platform.headless();
   std::vector<double> thread, process, wall, present;
   for (int i = 0; i < a.frames; ++i) {
-    const double t0 = Seconds(CLOCK_THREAD_CPUTIME_ID), p0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), w0 = Seconds(CLOCK_MONOTONIC);
+    const double t0 = Seconds(CLOCK_THREAD_CPUTIME_ID), p0 = Seconds(CLOCK_PROCESS_CPUTIME_ID),
+                 w0 = Seconds(CLOCK_MONOTONIC);
     if (headless) {
       engine.Frame(dt);
       platform.sceneRenderer().Draw(engine, platform.letterbox());
@@ -217,8 +223,8 @@ int RunFrames(const Args& a) {
   std::printf("busy frame: main thread %.3f ms, whole process %.3f ms, wall %.3f ms (median)\n", Median(thread) * 1e3,
               Median(process) * 1e3, Median(wall) * 1e3);
   std::printf("  of which presenting: main thread %.3f ms (median)\n", Median(present) * 1e3);
-  std::printf("  last frame: %d items, %d batches, %d triangles, %d turned away; %" PRIu64 " frames drawn\n", stats.items,
-              stats.batches, stats.triangles, stats.culled, drawnBefore);
+  std::printf("  last frame: %d items, %d batches, %d triangles, %d turned away; %" PRIu64 " frames drawn\n",
+              stats.items, stats.batches, stats.triangles, stats.culled, drawnBefore);
   std::printf("still frame: main thread %.4f ms (median), %" PRIu64 " of %d drawn\n", Median(still) * 1e3,
               platform.framesDrawn() - stillBefore, a.frames);
   return 0;
@@ -286,7 +292,8 @@ int RunStartup(const Args& a, const char* self) {
     const double now = Seconds(CLOCK_MONOTONIC);
     std::snprintf(started, sizeof started, "%.6f", now);
     const std::string share = a.options.shareFolder.string();
-    std::vector<std::string> args{self, "first-frame", "--started-at", started, "--renderer", a.rendererName, "--share", share};
+    std::vector<std::string> args{self,         "first-frame",  "--started-at", started,
+                                  "--renderer", a.rendererName, "--share",      share};
     if (a.upright) args.push_back("--upright");
     if (a.plain) args.push_back("--plain");
     std::vector<char*> argv;
@@ -320,9 +327,10 @@ int RunStartup(const Args& a, const char* self) {
 int main(int argc, char** argv) {
   Args a;
   if (!Parse(argc, argv, a)) {
-    std::fprintf(stderr,
-                 "usage: sdl_bench frames|startup|idle|picture [--renderer auto|accelerated|software|headless] [--size WxH]\n"
-                 "                 [--frames N] [--runs N] [--share DIR] [--upright] [--plain] [--out FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: sdl_bench frames|startup|idle|picture [--renderer auto|accelerated|software|headless] [--size WxH]\n"
+        "                 [--frames N] [--runs N] [--share DIR] [--upright] [--plain] [--out FILE]\n");
     return 2;
   }
   eng::Log::SetMinLevel(eng::LogLevel::Warning);

@@ -23,12 +23,12 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--help", Kind::Switch},     {"--version", Kind::Switch},  {"--windowed", Kind::Switch},
-    {"--fullscreen", Kind::Switch}, {"--headless", Kind::Switch}, {"--cheats", Kind::Switch},
-    {"--data-dir", Kind::Text},   {"--share-dir", Kind::Text},  {"--seed", Kind::Seed},
-    {"--edition", Kind::Text},    {"--scene", Kind::Text},      {"--level", Kind::Level},
-    {"--script", Kind::Text},     {"--screenshot", Kind::Text}, {"--size", Kind::Size},
-    {"--after", Kind::Seconds},   {"--ads-sim", Kind::AdOutcome},
+    {"--help", Kind::Switch},       {"--version", Kind::Switch},    {"--windowed", Kind::Switch},
+    {"--fullscreen", Kind::Switch}, {"--headless", Kind::Switch},   {"--cheats", Kind::Switch},
+    {"--data-dir", Kind::Text},     {"--share-dir", Kind::Text},    {"--seed", Kind::Seed},
+    {"--edition", Kind::Text},      {"--scene", Kind::Text},        {"--level", Kind::Level},
+    {"--script", Kind::Text},       {"--screenshot", Kind::Text},   {"--size", Kind::Size},
+    {"--after", Kind::Seconds},     {"--ads-sim", Kind::AdOutcome},
 };
 
 const Flag* FindFlag(std::string_view name) {
@@ -57,12 +57,18 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 }
 
 void SetFlag(Options& o, std::string_view name) {
-  if (name == "--help") o.help = true;
-  else if (name == "--version") o.version = true;
-  else if (name == "--windowed") o.windowed = true;
-  else if (name == "--fullscreen") o.fullscreen = true;
-  else if (name == "--headless") o.headless = true;
-  else if (name == "--cheats") o.cheats = true;
+  if (name == "--help")
+    o.help = true;
+  else if (name == "--version")
+    o.version = true;
+  else if (name == "--windowed")
+    o.windowed = true;
+  else if (name == "--fullscreen")
+    o.fullscreen = true;
+  else if (name == "--headless")
+    o.headless = true;
+  else if (name == "--cheats")
+    o.cheats = true;
 }
 
 std::string* TextField(Options& o, std::string_view name) {
@@ -87,13 +93,15 @@ std::string SetValue(Options& o, const Flag& flag, std::string_view value) {
       return {};
     case Kind::Seed: {
       uint64_t seed = 0;
-      if (!ParseWhole(value, seed)) return name + " needs a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'";
+      if (!ParseWhole(value, seed))
+        return name + " needs a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'";
       o.seed = seed;
       return {};
     }
     case Kind::Level: {
       int level = 0;
-      if (!ParseWhole(value, level) || level < 1) return name + " needs a level number of 1 or more, not '" + std::string(value) + "'";
+      if (!ParseWhole(value, level) || level < 1)
+        return name + " needs a level number of 1 or more, not '" + std::string(value) + "'";
       o.level = level;
       return {};
     }
@@ -158,7 +166,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (std::string error = SetValue(o, *flag, value); !error.empty()) return fail(error);
   }
   if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen cannot be used together");
-  if (o.headless && (o.windowed || o.fullscreen)) return fail("--headless cannot be used with --windowed or --fullscreen");
+  if (o.headless && (o.windowed || o.fullscreen))
+    return fail("--headless cannot be used with --windowed or --fullscreen");
   if (sizeGiven && !o.headless) return fail("--size needs --headless (a window takes the size of the screen)");
   if (o.after && (o.screenshot.empty() || !o.script.empty()))
     return fail("--after needs --screenshot and no --script (a script takes its own pictures)");

@@ -9,8 +9,8 @@
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "core/GameConfig.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
@@ -31,7 +31,6 @@ constexpr double kDealWaitSeconds = 30.0;
 
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) { gStopRequested = 1; }
-
 
 // Saves the screen through the platform, or says why it cannot.
 bool TakeScreenshot(Platform& platform, const std::string& file) {

@@ -2,16 +2,15 @@
 
 #include "app/SdlGameScreen.h"
 #include "core/MainBase.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/data/Prefs.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
+#include "engine/data/Prefs.h"
 #include "engine/net/Links.h"
 
 namespace app {
 
-SdlWindowPlatform::SdlWindowPlatform(eng::Engine& engine, const eng::sdl::PlatformOptions& options)
-    : engine_(engine) {
+SdlWindowPlatform::SdlWindowPlatform(eng::Engine& engine, const eng::sdl::PlatformOptions& options) : engine_(engine) {
   ok_ = sdl_.Init(engine, options);
   if (!ok_) return;
   sdl_.SetWebClient(&web_);

@@ -7,9 +7,9 @@
 
 #include "app/Options.h"
 #include "app/Platform.h"
-#include "ui/PictureFiles.h"
 #include "engine/sdl/CurlWebClient.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "ui/PictureFiles.h"
 
 namespace eng {
 class Paths;

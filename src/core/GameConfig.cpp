@@ -50,12 +50,12 @@ struct LanguageEntry {
 // Korean has no translation file of its own; it reads the Korean column of
 // the automatic file.
 constexpr LanguageEntry kLanguages[] = {
-    {GameLanguage::AutoDetect, "", "/lang.txt"},   {GameLanguage::English, "English", "/en.txt"},
-    {GameLanguage::French, "French", "/fr.txt"},   {GameLanguage::German, "German", "/de.txt"},
+    {GameLanguage::AutoDetect, "", "/lang.txt"},         {GameLanguage::English, "English", "/en.txt"},
+    {GameLanguage::French, "French", "/fr.txt"},         {GameLanguage::German, "German", "/de.txt"},
     {GameLanguage::Portuguese, "Portuguese", "/br.txt"}, {GameLanguage::Spanish, "Spanish", "/es.txt"},
-    {GameLanguage::Italian, "Italian", "/it.txt"}, {GameLanguage::Dutch, "Dutch", "/nl.txt"},
-    {GameLanguage::Polish, "Polish", "/pl.csv"},   {GameLanguage::Czech, "Czech", "/cz.csv"},
-    {GameLanguage::Russian, "Russian", "/ru.csv"}, {GameLanguage::Japanese, "Japanese", "/ja.txt"},
+    {GameLanguage::Italian, "Italian", "/it.txt"},       {GameLanguage::Dutch, "Dutch", "/nl.txt"},
+    {GameLanguage::Polish, "Polish", "/pl.csv"},         {GameLanguage::Czech, "Czech", "/cz.csv"},
+    {GameLanguage::Russian, "Russian", "/ru.csv"},       {GameLanguage::Japanese, "Japanese", "/ja.txt"},
     {GameLanguage::Korean, "Korean", "/lang.txt"},
 };
 
@@ -140,9 +140,8 @@ std::string GameDate::AsText() const {
 bool GameConfig::CanRate() const {
   return IsOneOf(Publisher, {Publisher::MacStore, Publisher::WinStore, Publisher::AndroidStoreFree,
                              Publisher::AndroidStoreFull, Publisher::IosStoreFree, Publisher::IosStoreFull,
-                             Publisher::AndroidAltStoreFree, Publisher::AndroidAltStoreFull,
-                             Publisher::MacStoreFull, Publisher::WinStoreFull, Publisher::VendorStoreFull,
-                             Publisher::VendorStoreFree});
+                             Publisher::AndroidAltStoreFree, Publisher::AndroidAltStoreFull, Publisher::MacStoreFull,
+                             Publisher::WinStoreFull, Publisher::VendorStoreFull, Publisher::VendorStoreFree});
 }
 
 bool GameConfig::CanShowAllButtonOnExtras() const {

@@ -3,9 +3,9 @@
 #include "core/RootAchievements.h"
 #include "core/RootAds.h"
 #include "core/RootKeys.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -85,13 +85,9 @@ void Main::Save() {
     eng::Log::Warning(text);
 }
 
-void Main::StartAchievements() {
-  setup().achievements->Start();
-}
+void Main::StartAchievements() { setup().achievements->Start(); }
 
-void Main::CreateAdsHelper() {
-  setup().ads->Start();
-}
+void Main::CreateAdsHelper() { setup().ads->Start(); }
 
 eng::GameObject* Main::CreateDialog(const char* prefab, const char* log) {
   eng::Log::Info(log);
@@ -129,15 +125,13 @@ void Main::Update() {
 void Main::RegisterProbes(eng::ProbeRegistry& probes) {
   using eng::ProbeRegistry;
   probes.Register("root", [] { return ProbeRegistry::Text(Main::main != nullptr); });
-  probes.Register("root.language", [] {
-    return Main::main ? Main::main->engine().localization().CurrentLanguage() : std::string();
-  });
+  probes.Register("root.language",
+                  [] { return Main::main ? Main::main->engine().localization().CurrentLanguage() : std::string(); });
   probes.Register("root.edition",
                   [] { return Main::main ? std::string(PublisherName(Main::main->Config.Publisher)) : std::string(); });
   probes.Register("root.version", [] { return Main::main ? Version() : std::string(); });
   probes.Register("root.timescale", [] {
-    return Main::main ? ProbeRegistry::Text(static_cast<double>(Main::main->engine().time().timeScale))
-                      : std::string();
+    return Main::main ? ProbeRegistry::Text(static_cast<double>(Main::main->engine().time().timeScale)) : std::string();
   });
   probes.Register("root.overlay",
                   [] { return Main::main ? ProbeRegistry::Text(Main::main->ShowBuildVersion) : std::string(); });

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/MusicSfx.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Paths.h"
@@ -19,7 +20,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Format.h"
 #include "engine/util/Localization.h"
 
@@ -125,9 +125,9 @@ void MainBase::SetUpSaveFolder() {
 }
 
 void MainBase::SetUpBuildOverlay() {
-  BuildVersionText = "Save Folder : " + Slashes(SaveFolder) + "\n" +
-                     eng::Format("Build {0} {1} - Publisher: {2}", Version(), VersionDate(),
-                                 PublisherName(Config.Publisher));
+  BuildVersionText =
+      "Save Folder : " + Slashes(SaveFolder) + "\n" +
+      eng::Format("Build {0} {1} - Publisher: {2}", Version(), VersionDate(), PublisherName(Config.Publisher));
   ShowBuildOverlay(ShowBuildVersion);
   if (BuildVersion) BuildVersion->SetText(BuildVersionText);
   eng::Log::Info(BuildVersionText);
@@ -399,8 +399,7 @@ void MainBase::OnApplicationFocus(bool focused) {
 void MainBase::OnApplicationQuit() {
   if (duplicate_) return;
   engine().prefs().SetInt(kFullScreenKey, GlobalSettings().FullScreen ? 1 : 0);
-  eng::Log::Info("Application ending after " + eng::Format("{0}", engine().time().realtimeSinceStartup) +
-                 " seconds");
+  eng::Log::Info("Application ending after " + eng::Format("{0}", engine().time().realtimeSinceStartup) + " seconds");
 }
 
 void MainBase::OnDestroy() {

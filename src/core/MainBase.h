@@ -14,8 +14,8 @@
 #include "core/GameConfig.h"
 #include "core/GameScreen.h"
 #include "core/RootSetup.h"
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

@@ -18,8 +18,8 @@ void MusicSfx::Awake() {
   }
   instance = this;
   engine().DontDestroyOnLoad(&gameObject());
-  static const std::vector<std::string> shared{"sfx-click", "sfx_show", "sfx_menu_in", "sfx_menu_out",
-                                               "sfx_achievementunlocked", "music_menu", "music_level"};
+  static const std::vector<std::string> shared{
+      "sfx-click", "sfx_show", "sfx_menu_in", "sfx_menu_out", "sfx_achievementunlocked", "music_menu", "music_level"};
   eng::AudioManager& audio = engine().audio();
   audio.AddGroup(kGroupName, shared, true);
   audio.AddPlaylist(kMenuPlaylist, {"music_menu"});

@@ -75,7 +75,8 @@ void SaveStore::Close() { lock_.Release(); }
 bool SaveStore::TryRead(const std::filesystem::path& path, bool logFailure) {
   std::string text;
   std::string error;
-  if (eng::ReadFile(path, &text, &error, SaveCodec::kMaxFileBytes) && SaveCodec::DecodeOver(text, data_, &error)) return true;
+  if (eng::ReadFile(path, &text, &error, SaveCodec::kMaxFileBytes) && SaveCodec::DecodeOver(text, data_, &error))
+    return true;
   if (logFailure) {
     eng::Log::Error("Error Loading Game - " + error + " - Load Data = " + LoggedText(text));
   } else {

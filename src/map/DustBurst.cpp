@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 
 namespace game {

@@ -3,25 +3,25 @@
 #include <algorithm>
 
 #include "core/Main.h"
+#include "core/RewardedAds.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "map/Book.h"
 #include "map/LevelButton.h"
-#include "core/RewardedAds.h"
 #include "map/formMapHelp.h"
 #include "map/frameReward.h"
+#include "ui/AchievementPanel.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
-#include "ui/AchievementPanel.h"
 
 namespace game {
 
@@ -113,8 +113,7 @@ void Map::Update() {
       if (self) self->playGrowing_ = false;
     });
   }
-  if (BookEye && MapBook && profile)
-    BookEye->SetActive(MapBook->NeedShowBookAnimation && profile->PlayerHelp.Book);
+  if (BookEye && MapBook && profile) BookEye->SetActive(MapBook->NeedShowBookAnimation && profile->PlayerHelp.Book);
   if (LapideToZoom && CanShowLapideAnimations && ScrollArea) {
     eng::DOAnchorPosY(*ScrollArea, CenterOffset(LapideToZoom->PosYToCenter), kZoomSeconds)
         .SetEase(eng::Ease::InOutSine);

@@ -1,6 +1,8 @@
 #include "map/frameReward.h"
 
 #include "core/Main.h"
+#include "core/RewardedAds.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,10 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "map/Map.h"
-#include "core/RewardedAds.h"
 
 namespace game {
 namespace {
@@ -34,14 +34,22 @@ void FadeIn(eng::CanvasGroup* group, float seconds) {
 
 std::string frameReward::MiniPicture(game::BoosterType type) {
   switch (type) {
-    case BoosterType::Shuffle: return "Shuffle_mini";
-    case BoosterType::ExtraCards: return "ExtraCards_mini";
-    case BoosterType::ExtraSlot: return "KeySlot_mini";
-    case BoosterType::Joker: return "Joker_mini";
-    case BoosterType::Undo: return "Undo_mini";
-    case BoosterType::CrystalBall: return "CrystalBall_mini";
-    case BoosterType::Sword: return "Sword_mini";
-    case BoosterType::Cannon: return "Cannon_mini";
+    case BoosterType::Shuffle:
+      return "Shuffle_mini";
+    case BoosterType::ExtraCards:
+      return "ExtraCards_mini";
+    case BoosterType::ExtraSlot:
+      return "KeySlot_mini";
+    case BoosterType::Joker:
+      return "Joker_mini";
+    case BoosterType::Undo:
+      return "Undo_mini";
+    case BoosterType::CrystalBall:
+      return "CrystalBall_mini";
+    case BoosterType::Sword:
+      return "Sword_mini";
+    case BoosterType::Cannon:
+      return "Cannon_mini";
   }
   return {};
 }
@@ -49,10 +57,10 @@ std::string frameReward::MiniPicture(game::BoosterType type) {
 std::vector<game::BoosterType> frameReward::Unlocked(const PlayerBoosters& b) {
   std::vector<game::BoosterType> out;
   const std::pair<bool, game::BoosterType> order[] = {
-      {b.CannonUnlocked, BoosterType::Cannon}, {b.CrystalBallUnlocked, BoosterType::CrystalBall},
+      {b.CannonUnlocked, BoosterType::Cannon},         {b.CrystalBallUnlocked, BoosterType::CrystalBall},
       {b.ExtraCardsUnlocked, BoosterType::ExtraCards}, {b.ExtraSlotUnlocked, BoosterType::ExtraSlot},
-      {b.JokerUnlocked, BoosterType::Joker}, {b.ShuffleUnlocked, BoosterType::Shuffle},
-      {b.SwordUnlocked, BoosterType::Sword}, {b.UndoUnlocked, BoosterType::Undo},
+      {b.JokerUnlocked, BoosterType::Joker},           {b.ShuffleUnlocked, BoosterType::Shuffle},
+      {b.SwordUnlocked, BoosterType::Sword},           {b.UndoUnlocked, BoosterType::Undo},
   };
   for (const auto& [unlocked, type] : order)
     if (unlocked) out.push_back(type);

@@ -46,25 +46,43 @@ int BoardTask::Target() const {
   if (!board) return 0;
   const CardBoardTasks& t = board->Config.Tasks;
   switch (TaskType) {
-    case game::TaskType::CardsInaRow: return t.CardsInARow;
-    case game::TaskType::CardsInaRowAscending: return t.CardsInARowAscending;
-    case game::TaskType::CardsInaRowDescending: return t.CardsInARowDescending;
-    case game::TaskType::ClubsInaRow: return t.ClubsInaRow;
-    case game::TaskType::HeartsInaRow: return t.HeartsInaRow;
-    case game::TaskType::SpadesInaRow: return t.SpadesInaRow;
-    case game::TaskType::DiamondsInaRow: return t.DiamondsInaRow;
-    case game::TaskType::BlackCardsInaRow: return t.BlackCardsInaRow;
-    case game::TaskType::RedCardsInaRow: return t.RedCardsInaRow;
-    case game::TaskType::NoClubs: return t.NoClubsInaRow;
-    case game::TaskType::NoHearts: return t.NoHeartsInaRow;
-    case game::TaskType::NoSpades: return t.NoSpadesInaRow;
-    case game::TaskType::NoDiamonds: return t.NoDiamondsInaRow;
-    case game::TaskType::NoFacedCards: return t.NoFacedCardsInaRow;
-    case game::TaskType::FacedCards: return t.FacedCardsInaRow;
-    case game::TaskType::MinPoints: return t.MinScore;
-    case game::TaskType::AlternatingColors: return t.AlterningColorsInaRow;
+    case game::TaskType::CardsInaRow:
+      return t.CardsInARow;
+    case game::TaskType::CardsInaRowAscending:
+      return t.CardsInARowAscending;
+    case game::TaskType::CardsInaRowDescending:
+      return t.CardsInARowDescending;
+    case game::TaskType::ClubsInaRow:
+      return t.ClubsInaRow;
+    case game::TaskType::HeartsInaRow:
+      return t.HeartsInaRow;
+    case game::TaskType::SpadesInaRow:
+      return t.SpadesInaRow;
+    case game::TaskType::DiamondsInaRow:
+      return t.DiamondsInaRow;
+    case game::TaskType::BlackCardsInaRow:
+      return t.BlackCardsInaRow;
+    case game::TaskType::RedCardsInaRow:
+      return t.RedCardsInaRow;
+    case game::TaskType::NoClubs:
+      return t.NoClubsInaRow;
+    case game::TaskType::NoHearts:
+      return t.NoHeartsInaRow;
+    case game::TaskType::NoSpades:
+      return t.NoSpadesInaRow;
+    case game::TaskType::NoDiamonds:
+      return t.NoDiamondsInaRow;
+    case game::TaskType::NoFacedCards:
+      return t.NoFacedCardsInaRow;
+    case game::TaskType::FacedCards:
+      return t.FacedCardsInaRow;
+    case game::TaskType::MinPoints:
+      return t.MinScore;
+    case game::TaskType::AlternatingColors:
+      return t.AlterningColorsInaRow;
     case game::TaskType::ClearAllCards:
-    case game::TaskType::NoMistakes: return 0;
+    case game::TaskType::NoMistakes:
+      return 0;
   }
   return 0;
 }
@@ -76,25 +94,43 @@ int BoardTask::Counter() const {
 
 int BoardTask::CounterIn(game::TaskType type, const CoardBoardStatistics& s) {
   switch (type) {
-    case game::TaskType::CardsInaRow: return s.CardsInARow;
-    case game::TaskType::CardsInaRowAscending: return s.CardsInARowAscending;
-    case game::TaskType::CardsInaRowDescending: return s.CardsInARowDescending;
-    case game::TaskType::ClubsInaRow: return s.ClubsInaRow;
-    case game::TaskType::HeartsInaRow: return s.HeartsInaRow;
-    case game::TaskType::SpadesInaRow: return s.SpadesInaRow;
-    case game::TaskType::DiamondsInaRow: return s.DiamondsInaRow;
-    case game::TaskType::BlackCardsInaRow: return s.BlackCardsInaRow;
-    case game::TaskType::RedCardsInaRow: return s.RedCardsInaRow;
-    case game::TaskType::NoClubs: return s.NoClubsInaRow;
-    case game::TaskType::NoHearts: return s.NoHeartsInaRow;
-    case game::TaskType::NoSpades: return s.NoSpadesInaRow;
-    case game::TaskType::NoDiamonds: return s.NoDiamondsInaRow;
-    case game::TaskType::NoFacedCards: return s.NoFacedCardsInaRow;
-    case game::TaskType::FacedCards: return s.FacedCardsInaRow;
-    case game::TaskType::MinPoints: return s.Score;
-    case game::TaskType::AlternatingColors: return s.AlterningColorsInaRow;
+    case game::TaskType::CardsInaRow:
+      return s.CardsInARow;
+    case game::TaskType::CardsInaRowAscending:
+      return s.CardsInARowAscending;
+    case game::TaskType::CardsInaRowDescending:
+      return s.CardsInARowDescending;
+    case game::TaskType::ClubsInaRow:
+      return s.ClubsInaRow;
+    case game::TaskType::HeartsInaRow:
+      return s.HeartsInaRow;
+    case game::TaskType::SpadesInaRow:
+      return s.SpadesInaRow;
+    case game::TaskType::DiamondsInaRow:
+      return s.DiamondsInaRow;
+    case game::TaskType::BlackCardsInaRow:
+      return s.BlackCardsInaRow;
+    case game::TaskType::RedCardsInaRow:
+      return s.RedCardsInaRow;
+    case game::TaskType::NoClubs:
+      return s.NoClubsInaRow;
+    case game::TaskType::NoHearts:
+      return s.NoHeartsInaRow;
+    case game::TaskType::NoSpades:
+      return s.NoSpadesInaRow;
+    case game::TaskType::NoDiamonds:
+      return s.NoDiamondsInaRow;
+    case game::TaskType::NoFacedCards:
+      return s.NoFacedCardsInaRow;
+    case game::TaskType::FacedCards:
+      return s.FacedCardsInaRow;
+    case game::TaskType::MinPoints:
+      return s.Score;
+    case game::TaskType::AlternatingColors:
+      return s.AlterningColorsInaRow;
     case game::TaskType::ClearAllCards:
-    case game::TaskType::NoMistakes: return 0;
+    case game::TaskType::NoMistakes:
+      return 0;
   }
   return 0;
 }
@@ -114,7 +150,7 @@ void BoardTask::Configure() {
   } else {
     const int progress = _completed ? target : Counter();
     Text = TaskType == game::TaskType::CardsInaRow ? texts.Format(term, progress, target, target)
-                                                    : texts.Format(term, target, progress, target);
+                                                   : texts.Format(term, target, progress, target);
     TextFull = texts.Format(full, target, progress, target);
   }
   if (label) {

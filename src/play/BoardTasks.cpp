@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "play/BoardTask.h"
 #include "play/ScoreBonusText.h"
 #include "table/CardBoard.h"

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
 #include "engine/tween/Ease.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "play/Level.h"
 #include "table/CardBoard.h"
@@ -52,7 +52,9 @@ void CoinBonus::Play(int value, float delay) {
   middle.y += static_cast<float>(eng::Random::Range(-kWobble, kWobble - 1));
   middle.z = 0;
   const std::array<eng::Vec3, 3> path{from, middle, to};
-  eng::DOPath(t, path, delay + engine().tweens().motion().FlightSeconds(kPathSeconds)).SetEase(eng::Ease::InOutSine).OnComplete([this] { Arrive(); });
+  eng::DOPath(t, path, delay + engine().tweens().motion().FlightSeconds(kPathSeconds))
+      .SetEase(eng::Ease::InOutSine)
+      .OnComplete([this] { Arrive(); });
   eng::DOScale(t, 1.0f, kGrowSeconds).SetEase(eng::Ease::OutBack);
   eng::DOScale(t, kShrinkTo, kShrinkSeconds).SetDelay(delay + kShrinkAfter).SetEase(eng::Ease::OutBack);
 }

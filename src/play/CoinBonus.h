@@ -3,8 +3,8 @@
 // curved path to the gold counter, each paying its share when it lands.
 // TotalCoinBonus counts the coins in flight across the whole run.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "core/GlobalEventListeners.h"
+#include "core/LevelAchievements.h"
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/EventSystem.h"
-#include "engine/core/Input.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Analytics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,13 +21,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Format.h"
 #include "engine/util/GameUtils.h"
 #include "engine/util/Localization.h"
 #include "play/CoinBonus.h"
 #include "play/FoundItemDisplay.h"
-#include "core/LevelAchievements.h"
 #include "play/LevelRequest.h"
 #include "play/LevelTasks.h"
 #include "play/RatePrompt.h"
@@ -37,9 +37,9 @@
 #include "table/CardBoard.h"
 #include "table/InputBlock.h"
 #include "table/TablePlayer.h"
-#include "ui/LoadingScreen.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
+#include "ui/LoadingScreen.h"
 #include "ui/formError.h"
 
 namespace game {
@@ -341,12 +341,9 @@ void Level::ShowRoundStart(const std::string& text) {
   t.SetLocalScale({0, 0, 0});
   eng::DOScale(t, 1.0f, kBannerScaleSeconds).SetEase(eng::Ease::OutBack);
   eng::Ref<eng::WorldText> ref(&label);
-  eng::DOScale(t, 0.0f, kBannerScaleSeconds)
-      .SetDelay(kBannerHold)
-      .SetEase(eng::Ease::InBack)
-      .OnComplete([ref] {
-        if (ref) ref->gameObject().SetActive(false);
-      });
+  eng::DOScale(t, 0.0f, kBannerScaleSeconds).SetDelay(kBannerHold).SetEase(eng::Ease::InBack).OnComplete([ref] {
+    if (ref) ref->gameObject().SetActive(false);
+  });
 }
 
 void Level::StartPlayLevel(float Delay) { StartRoutine(StartPlayLevelRoutine(Delay)); }
@@ -378,7 +375,7 @@ void Level::Update() {
     if (labelRound) labelRound->SetText(Term(engine(), "roundnumber", "Round {0}/{1}", std::min(round, total), total));
   }
   if (CardBoard::TestingFromEditor && engine().input().GetKeyDown("Escape")) Editor();
-  // Keys are read once a frame: a fixed step may not run in the frame a key goes down.
+    // Keys are read once a frame: a fixed step may not run in the frame a key goes down.
 #ifndef NDEBUG
   constexpr bool kDebugBuild = true;
 #else
@@ -528,9 +525,7 @@ void Level::CompletouLevel() {
     const float flight = engine().tweens().motion().FlightSeconds(kStockCardSeconds);
     for (auto it = deck.rbegin(); it != deck.rend(); ++it) {
       eng::Transform& t = (*it)->transform();
-      eng::DOMove(t, {target.x, target.y, kStockCardDepth}, flight)
-          .SetDelay(d)
-          .SetEase(eng::Ease::InOutSine);
+      eng::DOMove(t, {target.x, target.y, kStockCardDepth}, flight).SetDelay(d).SetEase(eng::Ease::InOutSine);
       eng::DORotate(t, {kStockCardTurn, kStockCardTurn, kStockCardTurn}, flight).SetRelative().SetDelay(d);
       eng::DOScale(t, kStockCardGrow, kStockCardHalf).SetDelay(d).SetEase(eng::Ease::InOutSine);
       eng::Engine* engine = &this->engine();
@@ -565,9 +560,8 @@ eng::Routine Level::ShowLevelCompletedRoutine(float _Delay) {
     co_await eng::WaitWhile([] { return ScoreBonusText::PointsInFlight > 0; });
     co_await eng::NextFrame();
   }
-  co_await eng::WaitWhile([] {
-    return CoinBonus::TotalCoinBonus > 0 || (ScoreCombo::instance && ScoreCombo::instance->StarsPopping());
-  });
+  co_await eng::WaitWhile(
+      [] { return CoinBonus::TotalCoinBonus > 0 || (ScoreCombo::instance && ScoreCombo::instance->StarsPopping()); });
   if (dialogLevelCompleted && CardBoard) dialogLevelCompleted->Show(static_cast<int>(CardBoard->Mesa.size()));
 }
 
@@ -615,8 +609,10 @@ void Level::MainMenu() { LeaveTo("mainmenu", true); }
 
 void Level::RestartLevel() {
   engine().audio().SetRemoveGroupsOnSceneChange(false);
-  if (Player* player = ActivePlayer()) seams_.request->Ask(player->SaveData.ActiveLevel);
-  else if (CardBoard) seams_.request->Ask(CardBoard->Level);
+  if (Player* player = ActivePlayer())
+    seams_.request->Ask(player->SaveData.ActiveLevel);
+  else if (CardBoard)
+    seams_.request->Ask(CardBoard->Level);
   LeaveTo("level", false);
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "play/LevelSeams.h"
 #include "table/LevelControl.h"

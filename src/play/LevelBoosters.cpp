@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/TablePlayerData.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -77,8 +77,8 @@ void LevelBoosters::Start() {
 void LevelBoosters::Update() {
   const float dt = engine().time().deltaTime;
   PlayingTickCount += dt;
-  const bool locked = std::any_of(Boosters.begin(), Boosters.end(),
-                                  [](const eng::Ref<LevelBooster>& b) { return b && b->Locked; });
+  const bool locked =
+      std::any_of(Boosters.begin(), Boosters.end(), [](const eng::Ref<LevelBooster>& b) { return b && b->Locked; });
   // The bar also holds still while a booster is in use or held up by the try prompt.
   if (locked || ActiveBooster || formTryBooster::FormTryBoosterVisible) {
     AutoMoveShopTickCount = kAutoMoveSeconds;

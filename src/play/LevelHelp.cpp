@@ -4,10 +4,10 @@
 
 #include "core/Main.h"
 #include "core/Player.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "play/TaskBoardHighlight.h"
 #include "play/formHelp.h"
@@ -169,7 +169,12 @@ std::function<void()> LevelHelp::OpenTask1() {
   const float stockY = Board->DeckObject ? Board->DeckObject->transform().position().y : 0;
   ShowArrow(*ArrowHelp, {shape->position().x + 15, stockY + 350}, 0, 90, {0, -50}, 1);
   LiftLater(shape);
-  engine().tweens().DelayedCall(kLiftDelay, [this, board] { if (ShowingHelp) board->SetButtonEnabled(false); }, true);
+  engine().tweens().DelayedCall(
+      kLiftDelay,
+      [this, board] {
+        if (ShowingHelp) board->SetButtonEnabled(false);
+      },
+      true);
   return [this, board, shape] {
     PutBack(shape);
     board->SetButtonEnabled(true);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/PlayerHelp.h"
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

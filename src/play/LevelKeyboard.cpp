@@ -8,9 +8,9 @@
 #include "engine/core/Input.h"
 #include "engine/script/ProbeRegistry.h"
 #include "play/Level.h"
-#include "play/formHelp.h"
 #include "play/LevelBooster.h"
 #include "play/LevelBoosters.h"
+#include "play/formHelp.h"
 #include "table/BoosterType.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -30,10 +30,14 @@ void LevelKeyboard::OnDestroy() {
 
 std::string LevelKeyboard::Focus() const {
   switch (where_) {
-    case Where::Card: return card_ ? card_->FaceName() : std::string();
-    case Where::Stock: return "stock";
-    case Where::Booster: return booster_ ? "booster:" + std::string(BoosterTypeName(booster_->Booster)) : std::string();
-    case Where::Nothing: break;
+    case Where::Card:
+      return card_ ? card_->FaceName() : std::string();
+    case Where::Stock:
+      return "stock";
+    case Where::Booster:
+      return booster_ ? "booster:" + std::string(BoosterTypeName(booster_->Booster)) : std::string();
+    case Where::Nothing:
+      break;
   }
   return {};
 }
@@ -211,9 +215,9 @@ void LevelKeyboard::LateUpdate() { ShowRings(); }
 void LevelKeyboard::ShowRings() {
   // A dialog over the table hides the rings with the table it dims.
   const Where shown = dialogLastFrame_ ? Where::Nothing : where_;
-  Card* over = shown == Where::Card ? card_.get()
+  Card* over = shown == Where::Card                                     ? card_.get()
                : shown == Where::Stock && Board && !Board->Deck.empty() ? Board->Deck.back()
-                                                                          : nullptr;
+                                                                        : nullptr;
   if (FocusRing) {
     if (FocusRing->activeSelf() != (over != nullptr)) FocusRing->SetActive(over != nullptr);
     if (over) {
@@ -228,7 +232,8 @@ void LevelKeyboard::ShowRings() {
     LevelBooster* on = shown == Where::Booster ? booster_.get() : nullptr;
     if (ring->activeSelf() != (on != nullptr)) ring->SetActive(on != nullptr);
     // Behind the button, on its slot.
-    if (on && ring->transform().parent() != on->transform().parent()) ring->transform().SetParent(on->transform().parent(), false);
+    if (on && ring->transform().parent() != on->transform().parent())
+      ring->transform().SetParent(on->transform().parent(), false);
     if (on) {
       ring->transform().SetLocalPosition(on->transform().localPosition());
       ring->transform().SetSiblingIndex(on->transform().GetSiblingIndex());

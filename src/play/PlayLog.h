@@ -10,7 +10,8 @@ namespace game {
 class PlayLog {
  public:
   static constexpr const char* kFileName = "log.csv";
-  static constexpr const char* kHeader = "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars";
+  static constexpr const char* kHeader =
+      "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars";
 
   struct Entry {
     std::string user;

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Ease.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "play/Level.h"
 #include "table/CardBoard.h"
 

@@ -2,8 +2,8 @@
 // A floating score text: it rises where points were earned, flies to the
 // score counter and credits its points to the level's score on arrival.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class WorldText;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/MathFn.h"
 #include "play/CoinBonus.h"
 #include "table/CardBoard.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "play/BoardTask.h"
 #include "play/BoardTasks.h"

@@ -1,8 +1,8 @@
 #include "play/formTryBooster.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Localization.h"
@@ -42,9 +42,9 @@ void formTryBooster::Show(LevelBooster& _Booster, bool Mistake, float _Delay, in
     if (!self->ArrowHelp) return;
     self->arrowRest_ = self->ArrowHelp->localPosition();
     eng::DOLocalMove(*self->ArrowHelp, kArrowBob, kArrowBobSeconds)
-          .SetRelative()
-          .SetEase(eng::Ease::InOutSine)
-          .SetLoops(-1, eng::LoopType::Yoyo);
+        .SetRelative()
+        .SetEase(eng::Ease::InOutSine)
+        .SetLoops(-1, eng::LoopType::Yoyo);
   });
 }
 

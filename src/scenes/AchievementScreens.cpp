@@ -75,8 +75,8 @@ void BuildRow(eng::Scene& scene, eng::Transform& list, int number, float width) 
   achievement->AchievementImage = AddImage(*icon, "");
   achievement->labelTitle = RowText(scene, r, "labelTitle", {-20, 22}, {width - 360, 36}, style::kDisplayFont, 26,
                                     eng::TextAnchor::MiddleLeft);
-  achievement->labelDescription = RowText(scene, r, "labelDescription", {-20, -18}, {width - 360, 44}, style::kBodyFont, 17,
-                                          eng::TextAnchor::MiddleLeft);
+  achievement->labelDescription = RowText(scene, r, "labelDescription", {-20, -18}, {width - 360, 44}, style::kBodyFont,
+                                          17, eng::TextAnchor::MiddleLeft);
 
   const float right = width / 2 - 130;
   eng::GameObject* bar = Part(scene, r, "Bar", {0.5f, 0.5f}, {right, -14}, kBar);
@@ -86,8 +86,8 @@ void BuildRow(eng::Scene& scene, eng::Transform& list, int number, float width) 
   fillImage->SetType(eng::Image::Type::Filled);
   fillImage->SetFillMethod(eng::Image::FillMethod::Horizontal);
   achievement->Fill = fillImage;
-  achievement->labelProgress =
-      RowText(scene, r, "labelProgress", {right, 16}, {kBar.x, 30}, style::kBodyFont, 20, eng::TextAnchor::MiddleCenter);
+  achievement->labelProgress = RowText(scene, r, "labelProgress", {right, 16}, {kBar.x, 30}, style::kBodyFont, 20,
+                                       eng::TextAnchor::MiddleCenter);
   achievement->labelProgressCompleted = RowText(scene, r, "labelProgressCompleted", {right, 16}, {kBar.x, 30},
                                                 style::kDisplayFont, 22, eng::TextAnchor::MiddleCenter);
   achievement->labelProgressCompleted->SetText(scene.engine().localization().GetTranslation("achievementdone"));
@@ -126,14 +126,16 @@ eng::GameObject* BuildAchievementsScreen(eng::Scene& scene, eng::Transform& laye
   eng::GameObject* list = Part(scene, view->transform(), "Rows", {0.5f, 1}, {0, 0}, {kList.x, height});
   eng::RectTransform::Of(*list).SetPivot({0.5f, 1});
   scroll->content = &eng::RectTransform::Of(*list);
-  for (int number = 1; number <= achievements::kCount; ++number) BuildRow(scene, list->transform(), number, kList.x - 20);
+  for (int number = 1; number <= achievements::kCount; ++number)
+    BuildRow(scene, list->transform(), number, kList.x - 20);
 
-  eng::Button* close =
-      MenuButton(scene, frame->transform(), "btClose", {0, -kFrame.y / 2 + 44}, {200, 60}, "HudAtlas/button_green",
-                 "ok", [form] { form->CloseAchievements(); }, "formAchievements.CloseAchievements");
+  eng::Button* close = MenuButton(
+      scene, frame->transform(), "btClose", {0, -kFrame.y / 2 + 44}, {200, 60}, "HudAtlas/button_green", "ok",
+      [form] { form->CloseAchievements(); }, "formAchievements.CloseAchievements");
   Localize(close->gameObject().GetComponentInChildren<eng::Text>(true), "ok");
-  AddKeyListener(*screen, [form] { form->CloseAchievements(); }, [form] { form->CloseAchievements(); },
-                 "formAchievements.CloseAchievements");
+  AddKeyListener(
+      *screen, [form] { form->CloseAchievements(); }, [form] { form->CloseAchievements(); },
+      "formAchievements.CloseAchievements");
   screen->SetActive(false);
   return screen;
 }
@@ -150,7 +152,8 @@ eng::GameObject* BuildAchievementBanner(eng::Scene& scene, eng::Transform& layer
   form->Icon = AddImage(*Part(scene, b, "Icon", {0, 0.5f}, {58, 0}, kIcon), "");
   Localize(MenuText(scene, b, "labelHeading", {50, 38}, {kBanner.x - 130, 26}, "", style::kBodyFont, 16, style::kInk),
            "achievementunlocked");
-  form->labelTitle = MenuText(scene, b, "labelTitle", {50, 8}, {kBanner.x - 130, 34}, "", style::kDisplayFont, 24, style::kInk);
+  form->labelTitle =
+      MenuText(scene, b, "labelTitle", {50, 8}, {kBanner.x - 130, 34}, "", style::kDisplayFont, 24, style::kInk);
   form->labelDescription =
       MenuText(scene, b, "labelDescription", {50, -32}, {kBanner.x - 130, 44}, "", style::kBodyFont, 15, style::kInk);
   banner->SetActive(false);

@@ -66,8 +66,8 @@ void BuildCreditsScene(eng::Scene& scene) {
   eng::GameObject* creditsObject = scene.CreateObject("Credits", &layer);
   eng::RectTransform::Of(*creditsObject).SetStretch();
   auto* credits = creditsObject->AddComponent<Credits>();
-  AddKeyListener(*creditsObject, [credits] { credits->Completed(); }, [credits] { credits->Completed(); },
-                 "Credits.Completed");
+  AddKeyListener(
+      *creditsObject, [credits] { credits->Completed(); }, [credits] { credits->Completed(); }, "Credits.Completed");
   credits->CreditsTime = kCreditsSeconds;
   // The block starts just below the screen and ends just above it.
   const float startY = -(kScreenHeight + kScrollSize.y) / 2;

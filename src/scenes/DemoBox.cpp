@@ -1,8 +1,8 @@
 #include "scenes/DemoBox.h"
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 namespace eng {
 class ProbeRegistry;
 class Text;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "scenes/DemoScene.h"
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +26,8 @@ constexpr eng::Vec2 kButtonSize{220, 60};
 constexpr float kFontSize = 28;
 }  // namespace
 
-eng::GameObject* BuildDemoBox(eng::Scene& scene, eng::Transform* parent, std::string name, eng::Vec3 position, eng::Color color) {
+eng::GameObject* BuildDemoBox(eng::Scene& scene, eng::Transform* parent, std::string name, eng::Vec3 position,
+                              eng::Color color) {
   eng::GameObject* box = scene.CreateObject(std::move(name), parent);
   box->transform().SetLocalPosition(position);
   auto* sprite = box->AddComponent<eng::SpriteRenderer>();

@@ -19,6 +19,7 @@ inline constexpr const char* kDemoSceneName = "demo";
 
 void BuildDemoScene(eng::Scene& scene);
 // One clickable box (sprite, box collider, DemoBox), also the demo prefab.
-eng::GameObject* BuildDemoBox(eng::Scene& scene, eng::Transform* parent, std::string name, eng::Vec3 position, eng::Color color);
+eng::GameObject* BuildDemoBox(eng::Scene& scene, eng::Transform* parent, std::string name, eng::Vec3 position,
+                              eng::Color color);
 
 }  // namespace game

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Physics2D.h"
 #include "engine/core/Pool.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "table/CardObstacles.h"
-#include "engine/core/Physics2D.h"
 #include "engine/render/WorldText.h"
+#include "table/CardObstacles.h"
 #include "table/effects/BombExplode.h"
 #include "table/effects/Cannon.h"
 #include "table/effects/CardExplode.h"
@@ -109,8 +109,17 @@ constexpr eng::Vec3 kFall{0, -900, 0};
 
 eng::GameObject* RockDust(eng::Scene& scene, eng::Transform* parent) {
   return Particles(scene, parent, PooledEffect::kRockDust,
-                   {{"fx_puff", 14, {0.5f, 0.9f}, {60, 160}, {30, 56}, {kDust, kDustDark}, {0, -60, 0}, 40, 180,
-                     Color(1, 1, 1, 0), 1.8f},
+                   {{"fx_puff",
+                     14,
+                     {0.5f, 0.9f},
+                     {60, 160},
+                     {30, 56},
+                     {kDust, kDustDark},
+                     {0, -60, 0},
+                     40,
+                     180,
+                     Color(1, 1, 1, 0),
+                     1.8f},
                     {"fx_chip", 6, {0.4f, 0.7f}, {160, 300}, {8, 14}, {kStone}, kFall, 20, 70}});
 }
 
@@ -130,15 +139,33 @@ eng::GameObject* WaterCreate(eng::Scene& scene, eng::Transform* parent) {
 eng::GameObject* WaterDust(eng::Scene& scene, eng::Transform* parent) {
   return Particles(scene, parent, PooledEffect::kWaterDust,
                    {{"fx_drop", 20, {0.5f, 0.9f}, {180, 360}, {10, 20}, {kWater, kFoam}, kFall, 30, 180},
-                    {"fx_puff", 8, {0.4f, 0.7f}, {30, 90}, {40, 70}, {Color(0.85f, 0.95f, 1, 0.8f)}, {}, 30, 180,
-                     Color(1, 1, 1, 0), 1.6f}});
+                    {"fx_puff",
+                     8,
+                     {0.4f, 0.7f},
+                     {30, 90},
+                     {40, 70},
+                     {Color(0.85f, 0.95f, 1, 0.8f)},
+                     {},
+                     30,
+                     180,
+                     Color(1, 1, 1, 0),
+                     1.6f}});
 }
 
 eng::GameObject* SmokePuff(eng::Scene& scene, eng::Transform* parent) {
   // The returns after 5 s is the caller's (the fire rule's).
   return Particles(scene, parent, PooledEffect::kSmoke,
-                   {{"fx_puff", 10, {0.9f, 1.5f}, {30, 80}, {30, 50}, {kSmoke, kSmokeLight}, {0, 60, 0}, 25, 30,
-                     Color(1, 1, 1, 0), 2.2f}},
+                   {{"fx_puff",
+                     10,
+                     {0.9f, 1.5f},
+                     {30, 80},
+                     {30, 50},
+                     {kSmoke, kSmokeLight},
+                     {0, 60, 0},
+                     25,
+                     30,
+                     Color(1, 1, 1, 0),
+                     2.2f}},
                    0);
 }
 
@@ -203,14 +230,40 @@ ParticleEmitter* AddStream(eng::GameObject* g, const char* sprite, float rate, e
 
 eng::GameObject* Blast(eng::Scene& scene, eng::Transform* parent) {
   eng::GameObject* root = scene.CreateObject(BombExplode::kPoolEntry, parent);
-  for (const Burst& b : {Burst{"fx_glow", 1, {0.35f}, {0}, {220}, {Color::White()}, {}, 0, 0, Color(1, 1, 1, 0), 1.6f},
-                         Burst{"fx_ring", 1, {0.5f}, {0}, {80}, {Color::Hex(0xffe08a)}, {}, 0, 0, Color(1, 0.6f, 0.2f, 0), 5},
-                         Burst{"fx_spark", 26, {0.3f, 0.6f}, {350, 700}, {10, 22}, {Color::White(), Color::Hex(0xffd36b)},
-                               {0, -300, 0}, 10, 180},
-                         Burst{"fx_flame", 14, {0.3f, 0.5f}, {120, 260}, {30, 50}, {kFlame, kFlameDeep}, {}, 20, 180,
-                               Color(0.8f, 0.1f, 0.05f, 0), 0.4f},
-                         Burst{"fx_puff", 12, {0.7f, 1.1f}, {60, 150}, {50, 90}, {kSoot, kSmoke}, {0, 40, 0}, 40, 180,
-                               Color(1, 1, 1, 0), 1.8f}})
+  for (const Burst& b :
+       {Burst{"fx_glow", 1, {0.35f}, {0}, {220}, {Color::White()}, {}, 0, 0, Color(1, 1, 1, 0), 1.6f},
+        Burst{"fx_ring", 1, {0.5f}, {0}, {80}, {Color::Hex(0xffe08a)}, {}, 0, 0, Color(1, 0.6f, 0.2f, 0), 5},
+        Burst{"fx_spark",
+              26,
+              {0.3f, 0.6f},
+              {350, 700},
+              {10, 22},
+              {Color::White(), Color::Hex(0xffd36b)},
+              {0, -300, 0},
+              10,
+              180},
+        Burst{"fx_flame",
+              14,
+              {0.3f, 0.5f},
+              {120, 260},
+              {30, 50},
+              {kFlame, kFlameDeep},
+              {},
+              20,
+              180,
+              Color(0.8f, 0.1f, 0.05f, 0),
+              0.4f},
+        Burst{"fx_puff",
+              12,
+              {0.7f, 1.1f},
+              {60, 150},
+              {50, 90},
+              {kSoot, kSmoke},
+              {0, 40, 0},
+              40,
+              180,
+              Color(1, 1, 1, 0),
+              1.8f}})
     AddBurst(Child(scene, root->transform(), b.sprite), b);
   auto* area = root->AddComponent<eng::BoxCollider2D>();
   area->size = kBlastArea;
@@ -226,8 +279,8 @@ eng::GameObject* Rocket(eng::Scene& scene, eng::Transform* parent) {
   ParticleEmitter* flame = AddStream(exhaust, "fx_flame", 60, {0.15f, 0.3f}, {80, 160}, {18, 30}, {kFlame, kFlameDeep});
   flame->shapeAngle = 15;
   flame->playOnAwake = true;
-  ParticleEmitter* smoke = AddStream(Child(scene, exhaust->transform(), "smoke"), "fx_puff", 25, {0.6f, 1.0f},
-                                     {20, 50}, {24, 40}, {kSmokeLight, kSmoke});
+  ParticleEmitter* smoke = AddStream(Child(scene, exhaust->transform(), "smoke"), "fx_puff", 25, {0.6f, 1.0f}, {20, 50},
+                                     {24, 40}, {kSmokeLight, kSmoke});
   smoke->sizeOverLifetimeEnd = 2;
   smoke->playOnAwake = true;
   Picture(Child(scene, root->transform(), "body"), "fx_rocket", {120, 60}, eng::SortingLayers::kEffects);
@@ -262,8 +315,8 @@ eng::GameObject* FireballEffect(eng::Scene& scene, eng::Transform* parent) {
   ball->Ball = Picture(Child(scene, root->transform(), "ball", {0, 0, -0.1f}), "fx_fireball", {48, 48},
                        eng::SortingLayers::kEffects);
   ball->Ball->sortingOrder = 3;
-  ParticleEmitter* trail = AddStream(Child(scene, root->transform(), "trail"), "fx_flame", 90, {0.25f, 0.45f},
-                                     {10, 40}, {22, 36}, {kFlame, kFlameDeep});
+  ParticleEmitter* trail = AddStream(Child(scene, root->transform(), "trail"), "fx_flame", 90, {0.25f, 0.45f}, {10, 40},
+                                     {22, 36}, {kFlame, kFlameDeep});
   trail->colorOverLifetimeEnd = Color(0.5f, 0.1f, 0.05f, 0);
   trail->sortingOrder = 2;
   ball->Fire = trail;
@@ -293,7 +346,8 @@ eng::GameObject* Cut(eng::Scene& scene, eng::Transform* parent) {
 eng::GameObject* GoldFigure(eng::Scene& scene, eng::Transform* parent) {
   eng::GameObject* root = scene.CreateObject(GoldUse::kPoolEntry, parent);
   auto* figure = root->AddComponent<GoldUse>();
-  figure->picture = Picture(Child(scene, root->transform(), "coin", {-34, 0, 0}), "coin", {40, 40}, eng::SortingLayers::kUI);
+  figure->picture =
+      Picture(Child(scene, root->transform(), "coin", {-34, 0, 0}), "coin", {40, 40}, eng::SortingLayers::kUI);
   eng::GameObject* text = Child(scene, root->transform(), "label", {18, 0, 0});
   auto* label = text->AddComponent<eng::WorldText>();
   label->SetFont("Lobster");
@@ -306,10 +360,10 @@ eng::GameObject* GoldFigure(eng::Scene& scene, eng::Transform* parent) {
 }
 
 eng::GameObject* FoundBurst(eng::Scene& scene, eng::Transform* parent) {
-  return Particles(scene, parent, PooledEffect::kParticleExplode,
-                   {{"fx_spark", 30, {0.4f, 0.8f}, {200, 450}, {12, 24}, {Color::White(), Color::Hex(0xffd36b)},
-                     {}, 10, 180},
-                    {"fx_ring", 1, {0.45f}, {0}, {60}, {Color::Hex(0xfff1c4)}, {}, 0, 0, Color(1, 1, 1, 0), 4}});
+  return Particles(
+      scene, parent, PooledEffect::kParticleExplode,
+      {{"fx_spark", 30, {0.4f, 0.8f}, {200, 450}, {12, 24}, {Color::White(), Color::Hex(0xffd36b)}, {}, 10, 180},
+       {"fx_ring", 1, {0.45f}, {0}, {60}, {Color::Hex(0xfff1c4)}, {}, 0, 0, Color(1, 1, 1, 0), 4}});
 }
 
 void Register(eng::PrefabRegistry& prefabs, const char* entry, eng::PrefabRegistry::Builder builder) {
@@ -326,9 +380,17 @@ eng::GameObject* BuildCannon(eng::Scene& scene, eng::Transform* parent) {
   cannon->Boca = Child(scene, root->transform(), "Boca", {-62, 40, -0.1f});
   AddBurst(Child(scene, cannon->Boca->transform(), "flash"),
            {"fx_glow", 1, {0.15f}, {0}, {70}, {Color::White()}, {}, 0, 0, Color(1, 0.5f, 0.2f, 0), 1.5f});
-  AddBurst(Child(scene, cannon->Boca->transform(), "smoke"),
-           {"fx_puff", 6, {0.5f, 0.8f}, {40, 100}, {26, 44}, {kSmokeLight, kSmoke}, {0, 40, 0}, 8, 60,
-            Color(1, 1, 1, 0), 2});
+  AddBurst(Child(scene, cannon->Boca->transform(), "smoke"), {"fx_puff",
+                                                              6,
+                                                              {0.5f, 0.8f},
+                                                              {40, 100},
+                                                              {26, 44},
+                                                              {kSmokeLight, kSmoke},
+                                                              {0, 40, 0},
+                                                              8,
+                                                              60,
+                                                              Color(1, 1, 1, 0),
+                                                              2});
   return root;
 }
 
@@ -382,11 +444,11 @@ void RegisterEffectPrefabs(eng::PrefabRegistry& prefabs) {
 }
 
 void AddEffectPoolEntries(eng::SpawnPool& pool) {
-  for (const char* entry : {PooledEffect::kRockDust, PooledEffect::kRockBreak, PooledEffect::kWaterCreate,
-                            PooledEffect::kWaterDust, PooledEffect::kSmoke, RootUnlock::kPoolEntry,
-                            KeyUnlock::kPoolEntry, Hammer::kPoolEntry, BombExplode::kPoolEntry,
-                            RocketExplode::kPoolEntry, CardExplode::kPoolEntry, Fireball::kPoolEntry,
-                            CortaCarta::kPoolEntry, GoldUse::kPoolEntry, PooledEffect::kParticleExplode})
+  for (const char* entry :
+       {PooledEffect::kRockDust, PooledEffect::kRockBreak, PooledEffect::kWaterCreate, PooledEffect::kWaterDust,
+        PooledEffect::kSmoke, RootUnlock::kPoolEntry, KeyUnlock::kPoolEntry, Hammer::kPoolEntry,
+        BombExplode::kPoolEntry, RocketExplode::kPoolEntry, CardExplode::kPoolEntry, Fireball::kPoolEntry,
+        CortaCarta::kPoolEntry, GoldUse::kPoolEntry, PooledEffect::kParticleExplode})
     pool.AddEntry(entry, PrefabName(entry));
 }
 

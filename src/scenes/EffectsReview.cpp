@@ -46,8 +46,7 @@ void EffectsReview::Update() {
     board->UsingJusticeSword = true;
   }
   if (input.GetKeyDown("B") && !cards.empty()) {
-    eng::GameObject* g =
-        PooledEffect::Spawn(engine(), CardExplode::kPoolEntry, cards.front()->transform().position());
+    eng::GameObject* g = PooledEffect::Spawn(engine(), CardExplode::kPoolEntry, cards.front()->transform().position());
     if (auto* burn = g ? g->GetComponent<CardExplode>() : nullptr) burn->Play(cards.front());
   }
   if (input.GetKeyDown("U")) GoldUse::Spawn(kGoldShown, kGoldAt);

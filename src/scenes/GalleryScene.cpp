@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
@@ -30,11 +30,11 @@ namespace fs = std::filesystem;
 constexpr int kColumns = 7;
 constexpr int kRows = 4;
 constexpr eng::Vec2 kCellSize{130, 165};
-constexpr float kSpriteBox = 110;           // the largest a sprite is drawn in its cell
-constexpr float kSpriteOffset = 10;         // the box's centre above the cell's
+constexpr float kSpriteBox = 110;    // the largest a sprite is drawn in its cell
+constexpr float kSpriteOffset = 10;  // the box's centre above the cell's
 constexpr eng::Vec2 kGridTopLeft{-683 + 20, 384 - 70};
 constexpr float kLabelSize = 12;
-constexpr float kLabelOffset = -72;         // below the cell's centre
+constexpr float kLabelOffset = -72;  // below the cell's centre
 constexpr float kPanelWidth = 440;
 constexpr float kSoundRowHeight = 26;
 constexpr float kSoundListHeight = 300;
@@ -59,7 +59,9 @@ class GalleryGrid : public eng::Component {
   std::vector<Cell> cells;
   eng::Ref<eng::Text> header;
 
-  int pageCount() const { return std::max(1, static_cast<int>((sprites.size() + cells.size() - 1) / std::max<size_t>(cells.size(), 1))); }
+  int pageCount() const {
+    return std::max(1, static_cast<int>((sprites.size() + cells.size() - 1) / std::max<size_t>(cells.size(), 1)));
+  }
 
   void ShowPage(int page) {
     page_ = std::clamp(page, 0, pageCount() - 1);
@@ -112,8 +114,8 @@ class GalleryGrid : public eng::Component {
 
 eng::Text* AddText(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 position,
                    eng::Vec2 size, std::string text, const char* font, float fontSize, eng::Color color = kBone) {
-  eng::Text* t = widgets::Label(scene, parent, name, anchor, position, size,
-                                {font, fontSize, color, eng::TextAnchor::UpperLeft});
+  eng::Text* t =
+      widgets::Label(scene, parent, name, anchor, position, size, {font, fontSize, color, eng::TextAnchor::UpperLeft});
   t->SetText(std::move(text));
   t->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Overflow);
   return t;
@@ -127,7 +129,8 @@ void BuildGrid(eng::Scene& scene, const GalleryContent& content, eng::Transform&
     for (int column = 0; column < kColumns; ++column) {
       const eng::Vec3 centre{kGridTopLeft.x + (static_cast<float>(column) + 0.5f) * kCellSize.x,
                              kGridTopLeft.y - (static_cast<float>(row) + 0.5f) * kCellSize.y, 0};
-      eng::GameObject* cell = scene.CreateObject("cell" + std::to_string(row * kColumns + column), &gridObject->transform());
+      eng::GameObject* cell =
+          scene.CreateObject("cell" + std::to_string(row * kColumns + column), &gridObject->transform());
       cell->transform().SetLocalPosition(centre);
       eng::GameObject* picture = scene.CreateObject("sprite", &cell->transform());
       auto* sprite = picture->AddComponent<eng::SpriteRenderer>();
@@ -163,15 +166,19 @@ void BuildStyles(eng::Scene& scene, eng::Transform& panel) {
        "<color=#F39C12>marigold</color> <color=#FFD36B>candle</color> <color=#F6E7D0>bone</color> "
        "<color=#E74C3C>red</color> <color=#3FAE55>green</color> <color=#5DADE2>blue</color>",
        style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 34},
-      {"sizes", "<size=12>12</size> <size=16>16</size> <size=20>20</size> <size=24>24</size> <size=32>32</size>", style::kBodyFont,
-       18, eng::FontStyle::Normal, kBone, 50},
-      {"rich", "<b>bold</b>, <i>italic</i>, <u>underlined</u>, <color=#F39C12>coloured</color> and <size=24>sized</size>",
+      {"sizes", "<size=12>12</size> <size=16>16</size> <size=20>20</size> <size=24>24</size> <size=32>32</size>",
+       style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 50},
+      {"rich",
+       "<b>bold</b>, <i>italic</i>, <u>underlined</u>, <color=#F39C12>coloured</color> and <size=24>sized</size>",
        style::kBodyFont, 18, eng::FontStyle::Normal, kBone, 40},
-      {"suits", "\xE2\x99\xA0 <color=#E74C3C>\xE2\x99\xA5 \xE2\x99\xA6</color> \xE2\x99\xA3  A\xE2\x99\xA0 10<color=#E74C3C>\xE2\x99\xA5</color>",
+      {"suits",
+       "\xE2\x99\xA0 <color=#E74C3C>\xE2\x99\xA5 \xE2\x99\xA6</color> \xE2\x99\xA3  A\xE2\x99\xA0 "
+       "10<color=#E74C3C>\xE2\x99\xA5</color>",
        style::kBodyFont, 28, eng::FontStyle::Normal, kBone, 40},
   };
   float y = -14;
-  AddText(scene, panel, "title", {0, 1}, {16, y}, {kPanelWidth - 32, 48}, "Marigold gallery", style::kDisplayFont, 36, kMarigold);
+  AddText(scene, panel, "title", {0, 1}, {16, y}, {kPanelWidth - 32, 48}, "Marigold gallery", style::kDisplayFont, 36,
+          kMarigold);
   y -= 48;
   for (const Line& line : lines) {
     eng::Text* t = AddText(scene, panel, line.name, {0, 1}, {16, y}, {kPanelWidth - 32, line.height}, line.text,
@@ -185,8 +192,9 @@ void BuildStyles(eng::Scene& scene, eng::Transform& panel) {
 void BuildSounds(eng::Scene& scene, const GalleryContent& content, eng::Transform& panel) {
   eng::Engine& engine = scene.engine();
   engine.audio().AddGroup(kSoundGroup, content.sounds);
-  eng::Text* status = AddText(scene, panel, "soundsTitle", {0, 0}, {16, kSoundListHeight + 24}, {kPanelWidth - 32, 26},
-                              "<b>Sounds</b> (" + std::to_string(content.sounds.size()) + ", click to play)", style::kBodyFont, 18);
+  eng::Text* status =
+      AddText(scene, panel, "soundsTitle", {0, 0}, {16, kSoundListHeight + 24}, {kPanelWidth - 32, 26},
+              "<b>Sounds</b> (" + std::to_string(content.sounds.size()) + ", click to play)", style::kBodyFont, 18);
 
   eng::GameObject* view = scene.CreateObject("Sounds", &panel);
   eng::RectTransform::Of(*view).SetFixed({0, 0}, {16, 16}, {kPanelWidth - 32, kSoundListHeight});
@@ -217,8 +225,8 @@ void BuildSounds(eng::Scene& scene, const GalleryContent& content, eng::Transfor
           if (statusRef) statusRef->SetText("<b>Sounds</b>  playing <color=#F39C12>" + name + "</color>");
         },
         "Gallery.PlaySound");
-    eng::Text* label = AddText(scene, row->transform(), "label", {0, 0.5f}, {8, 0}, {kPanelWidth - 52, kSoundRowHeight - 4},
-                               name, style::kBodyFont, 15);
+    eng::Text* label = AddText(scene, row->transform(), "label", {0, 0.5f}, {8, 0},
+                               {kPanelWidth - 52, kSoundRowHeight - 4}, name, style::kBodyFont, 15);
     label->SetAlignment(eng::TextAnchor::MiddleLeft);
     eng::RectTransform::Of(label->gameObject()).SetPivot({0, 0.5f});
     y -= kSoundRowHeight;
@@ -247,9 +255,11 @@ GalleryContent GalleryContent::Load(const fs::path& share) {
     const std::string atlas = index["atlas"];
     for (const auto& [name, s] : index["sprites"].items()) {
       Sprite sprite{atlas, name, {s.value("w", 0.0f), s.value("h", 0.0f)}};
-      if (const auto& size = s.value("size", nlohmann::json()); size.is_array() && size.size() == 2 && size[0].is_number())
+      if (const auto& size = s.value("size", nlohmann::json());
+          size.is_array() && size.size() == 2 && size[0].is_number())
         sprite.size = {size[0].get<float>(), size[1].get<float>()};
-      if (const auto& pivot = s.value("pivot", nlohmann::json()); pivot.is_array() && pivot.size() == 2 && pivot[0].is_number())
+      if (const auto& pivot = s.value("pivot", nlohmann::json());
+          pivot.is_array() && pivot.size() == 2 && pivot[0].is_number())
         sprite.pivot = {pivot[0].get<float>(), pivot[1].get<float>()};
       content.sprites.push_back(std::move(sprite));
     }

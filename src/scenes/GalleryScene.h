@@ -23,10 +23,10 @@ struct GalleryContent {
   struct Sprite {
     std::string atlas;
     std::string name;
-    eng::Vec2 size;              // world units
+    eng::Vec2 size;               // world units
     eng::Vec2 pivot{0.5f, 0.5f};  // from the left and from the bottom
   };
-  std::vector<Sprite> sprites;     // by atlas, then name
+  std::vector<Sprite> sprites;      // by atlas, then name
   std::vector<std::string> sounds;  // sorted
 
   // Reads the atlas indexes (scale 1) and the sound files of a shipped data

@@ -103,8 +103,8 @@ LevelBooster* BuildButton(eng::Scene& scene, eng::Transform& slots, const Booste
   booster->FlowerTop = &Picture(scene, t, "FlowerTop", "map_marigold", {0, 1}, {-10, 8}, kFlower)->gameObject();
   booster->itemSprite = Picture(scene, t, "ItemSprite", look.sprite, {0.5f, 0.5f}, {0, 0}, kIcon, true);
   eng::Image* badge = Picture(scene, t, "Count", "badge_count", {1, 1}, {6, 6}, kBadge);
-  booster->labelQtde = Label(scene, badge->transform(), "labelQtde", {0.5f, 0.5f}, {0, 0}, kBadge, 22, kTitleFont,
-                             eng::Color::White());
+  booster->labelQtde =
+      Label(scene, badge->transform(), "labelQtde", {0.5f, 0.5f}, {0, 0}, kBadge, 22, kTitleFont, eng::Color::White());
   eng::Button* plus = PictureButton(scene, t, "Plus", "badge_plus", {1, 0}, {6, -6}, kBadge);
   booster->labelPlus = &plus->gameObject();
   button->onClick.AddPersistentListener([booster] { booster->ClickBooster(); }, "LevelBooster.ClickBooster");
@@ -113,8 +113,8 @@ LevelBooster* BuildButton(eng::Scene& scene, eng::Transform& slots, const Booste
 }
 
 void BuildUsePanel(eng::Scene& scene, eng::Transform& hud, LevelBoosters& bar) {
-  eng::Image* info = Sliced(scene, hud, "BoosterInfo", "panel", {1, 0}, {-kBoosterBarMargin, kBarBottom}, kInfoSize,
-                            true);
+  eng::Image* info =
+      Sliced(scene, hud, "BoosterInfo", "panel", {1, 0}, {-kBoosterBarMargin, kBarBottom}, kInfoSize, true);
   eng::Transform& i = info->transform();
   bar.BoosterInfo = &i;
   bar.BoosterSprite = Picture(scene, i, "BoosterSprite", "q_mark_mini", {0, 0.5f}, {16, 0}, {64, 64});
@@ -215,8 +215,8 @@ BuyBooster* BuildShop(eng::Scene& scene, eng::Transform& dialogs, RewardedAds* a
 
   eng::Button* free = MakeButton(scene, *box, "btBuy1Free", "button_green", "", {0.5f, 0}, {-180, 88}, {160, 168});
   free->GetComponent<eng::Image>()->SetType(eng::Image::Type::Sliced);
-  shop->BoosterSprite1Free = Picture(scene, free->transform(), "BoosterSprite", "q_mark_mini", {0.5f, 1}, {0, -12},
-                                     {72, 72});
+  shop->BoosterSprite1Free =
+      Picture(scene, free->transform(), "BoosterSprite", "q_mark_mini", {0.5f, 1}, {0, -12}, {72, 72});
   Picture(scene, free->transform(), "video", "icon_video_plain", {0.5f, 1}, {0, -84}, {34, 34});
   Term(Label(scene, free->transform(), "label", {0.5f, 0}, {0, 10}, {150, 46}, 16, kBodyFont, eng::Color::White()),
        "freevideo");
@@ -257,8 +257,8 @@ formNewBooster* BuildNewBoosterDialog(eng::Scene& scene, eng::Transform& dialogs
 
 LevelBoosters* BuildBoosterBar(eng::Scene& scene, eng::Transform& hud, eng::Transform& dialogs, Level& level,
                                TablePlayerData& player, RewardedAds* ads) {
-  eng::Image* barImage = Sliced(scene, hud, "BoostersDialog", "panel", {1, 0}, {-kBoosterBarMargin, kBarBottom},
-                                kBoosterBarSize, true);
+  eng::Image* barImage =
+      Sliced(scene, hud, "BoostersDialog", "panel", {1, 0}, {-kBoosterBarMargin, kBarBottom}, kBoosterBarSize, true);
   eng::Transform& b = barImage->transform();
   b.SetLocalScale({kBoosterBarScale, kBoosterBarScale, 1});
   auto* bar = barImage->gameObject().AddComponent<LevelBoosters>();
@@ -327,7 +327,8 @@ void RegisterBoosterProbes(eng::ScriptRunner& runner) {
     const LevelBoosters* bar = LevelBoosters::instance;
     return bar && bar->ActiveBooster ? std::string(BoosterTypeName(bar->ActiveBooster->Booster)) : std::string();
   });
-  probes.Register("bar.slots", [] { return LevelBoosters::instance ? Joined(LevelBoosters::instance->Visible()) : ""; });
+  probes.Register("bar.slots",
+                  [] { return LevelBoosters::instance ? Joined(LevelBoosters::instance->Visible()) : ""; });
 
   eng::SelectorResolver& selectors = runner.selectors();
   selectors.AddPrefix("booster:", [](std::string_view name) -> eng::GameObject* {

@@ -1,5 +1,5 @@
-#include "scenes/Style.h"
 #include "scenes/LevelHelpBubble.h"
+#include "scenes/Style.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "play/LevelHelp.h"
 #include "play/formHelp.h"
-#include "table/CardBoard.h"
 #include "scenes/LevelHudParts.h"
+#include "table/CardBoard.h"
 #include "ui/Dialog.h"
 
 namespace game {
@@ -38,7 +38,8 @@ LevelHelp* BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard
   // The table stays playable under the dimming: a play closes the first hints.
   dialog->Black->raycastTarget = false;
   auto* help = helpObject->AddComponent<formHelp>();
-  eng::Image* bubble = hud::Sliced(scene, helpObject->transform(), "Base", "bubble", {0.5f, 0.5f}, {0, 0}, kBubble, true);
+  eng::Image* bubble =
+      hud::Sliced(scene, helpObject->transform(), "Base", "bubble", {0.5f, 0.5f}, {0, 0}, kBubble, true);
   help->Base = &eng::RectTransform::Of(bubble->gameObject());
   help->label = hud::Label(scene, bubble->transform(), "label", {0.5f, 0.5f}, {0, 0}, {kBubble.x - 40, kBubble.y - 20},
                            24, hud::kBodyFont, style::kInk);

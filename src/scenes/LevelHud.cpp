@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SortingLayers.h"
-#include "table/Card.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,10 +22,11 @@
 #include "scenes/LevelBoosterBar.h"
 #include "scenes/LevelHelpBubble.h"
 #include "scenes/LevelHudParts.h"
-#include "scenes/LocalizedLabel.h"
 #include "scenes/LevelResultDialogs.h"
 #include "scenes/LevelTaskBoard.h"
+#include "scenes/LocalizedLabel.h"
 #include "scenes/Widgets.h"
+#include "table/Card.h"
 #include "table/CardBoard.h"
 #include "ui/Dialog.h"
 #include "ui/formError.h"
@@ -63,8 +63,8 @@ ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& lev
   for (int i = 0; i < 3; ++i) {
     const eng::Vec2 at{2 + shares[i] * ScoreCombo::kScoreBarWidth - kStarSize / 2, (38 - kStarSize) / 2};
     stars[i] = Picture(scene, b, kStarNames[i], "skull_star.disable", {0, 0}, at, {kStarSize, kStarSize});
-    children[i] = &Picture(scene, stars[i]->transform(), "BigStar", "skull_star_big", {0, 0}, {-20, -20}, {70, 70})
-                       ->gameObject();
+    children[i] =
+        &Picture(scene, stars[i]->transform(), "BigStar", "skull_star_big", {0, 0}, {-20, -20}, {70, 70})->gameObject();
     thresholds[i] = Label(scene, b, kLabelNames[i], {0, 0}, {at.x - 20, 45}, {70, 24}, 18, style::kBodyFont, kGold);
   }
   combo->Star1 = stars[0];
@@ -95,8 +95,8 @@ ScoreCombo* BuildScoreCombo(eng::Scene& scene, eng::Transform& hudUp, Level& lev
 
 }  // namespace
 
-BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint,
-                          TablePlayerData& player, RewardedAds* ads) {
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint, TablePlayerData& player,
+                          RewardedAds* ads) {
   eng::GameObject* hudObject = scene.CreateObject("Hud");
   auto* hud = hudObject->AddComponent<eng::Canvas>();
   hud->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
@@ -106,7 +106,8 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   // Top left: the gold counter.
   eng::Image* upLeft = Sliced(scene, h, "hud_upleft", "panel", {0, 1}, {12, -12}, {190, 56});
   level.hud_upleft = &upLeft->transform();
-  level.GoldCounter = &Picture(scene, upLeft->transform(), "GoldCoin", "coin", {0, 0.5f}, {12, 0}, {40, 40})->transform();
+  level.GoldCounter =
+      &Picture(scene, upLeft->transform(), "GoldCoin", "coin", {0, 0.5f}, {12, 0}, {40, 40})->transform();
   level.labelGold = Label(scene, upLeft->transform(), "labelGold", {0, 0.5f}, {60, 0}, {120, 40}, 30, kTitleFont, kGold,
                           eng::TextAnchor::MiddleLeft);
 
@@ -126,8 +127,8 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   // Top right: the pause button.
   eng::GameObject* upRight = Node(scene, h, "hud_upright", {1, 1}, {-12, -12}, {64, 64});
   level.hud_upright = &upRight->transform();
-  eng::Button* pause = MakeButton(scene, upRight->transform(), "btMenu", "button_round_purple", "", {0.5f, 0.5f},
-                                  {0, 0}, {64, 64});
+  eng::Button* pause =
+      MakeButton(scene, upRight->transform(), "btMenu", "button_round_purple", "", {0.5f, 0.5f}, {0, 0}, {64, 64});
   Picture(scene, pause->transform(), "icon", "icon_pause", {0.5f, 0.5f}, {0, 0}, {36, 36});
   pause->onClick.AddPersistentListener([&level] { level.Menu(); }, "Level.Menu");
 
@@ -144,8 +145,7 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
                               {kStockCounterSize, kStockCounterSize});
   level.TotalCardsDeckHolder = &badge->gameObject();
   level.TotalCardsDeck = Label(scene, badge->transform(), "TotalCardsDeck", {0.5f, 0.5f}, {0, 0},
-                               {kStockCounterSize, kStockCounterSize}, 24,
-                               kTitleFont, eng::Color::White());
+                               {kStockCounterSize, kStockCounterSize}, 24, kTitleFont, eng::Color::White());
 
   // Left of the booster bar, level with it.
   eng::Button* endTurn = MakeButton(scene, h, "btEndTurn", "button_red", "End turn", {1, 0},
@@ -177,13 +177,15 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   const float rows[] = {-90, -160, -230, -300, -370};
   menu->btResume = MakeButton(scene, *box, "btResume", "button_green", "Resume", {0.5f, 1}, {0, rows[0]}, {240, 56});
   Localize(menu->btResume->gameObject().GetComponentInChildren<eng::Text>(), "resume");
-  menu->btRestart = MakeButton(scene, *box, "btRestart", "button_orange", "Restart", {0.5f, 1}, {0, rows[1]}, {240, 56});
+  menu->btRestart =
+      MakeButton(scene, *box, "btRestart", "button_orange", "Restart", {0.5f, 1}, {0, rows[1]}, {240, 56});
   Localize(menu->btRestart->gameObject().GetComponentInChildren<eng::Text>(), "restart");
   menu->btOptions = MakeButton(scene, *box, "btOptions", "button_teal", "Options", {0.5f, 1}, {0, rows[2]}, {240, 56});
   Localize(menu->btOptions->gameObject().GetComponentInChildren<eng::Text>(), "options");
   menu->btMap = MakeButton(scene, *box, "btMap", "button_purple", "Map", {0.5f, 1}, {0, rows[3]}, {240, 56});
   Localize(menu->btMap->gameObject().GetComponentInChildren<eng::Text>(), "map");
-  menu->btMainMenu = MakeButton(scene, *box, "btMainMenu", "button_grey", "Main menu", {0.5f, 1}, {0, rows[4]}, {240, 56});
+  menu->btMainMenu =
+      MakeButton(scene, *box, "btMainMenu", "button_grey", "Main menu", {0.5f, 1}, {0, rows[4]}, {240, 56});
   Localize(menu->btMainMenu->gameObject().GetComponentInChildren<eng::Text>(), "mainmenu");
   menu->WireButtons();
   menuObject->SetActive(false);
@@ -207,7 +209,8 @@ BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, Hin
   helpCanvas->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
   helpCanvas->sortingLayer = eng::SortingLayers::kCanvasMain;
   helpCanvas->sortingOrder = kHelpCanvasOrder;
-  LevelHelp* help = BuildHelpBubble(scene, helpCanvasObject->transform(), board, combo->transform(), badge->transform());
+  LevelHelp* help =
+      BuildHelpBubble(scene, helpCanvasObject->transform(), board, combo->transform(), badge->transform());
   if (tasks) {
     auto* highlight = tasks->gameObject().AddComponent<BoardTasksHighlight>();
     highlight->Tasks = tasks;

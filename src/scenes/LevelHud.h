@@ -35,7 +35,7 @@ class TablePlayerData;
 // Builds the HUD and dialogs and wires them into `level`, with the booster
 // bar and shop of `player` (and its videos, `ads`); returns the task board,
 // whose opening closes `hint`.
-BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint,
-                          TablePlayerData& player, RewardedAds* ads);
+BoardTasks* BuildLevelHud(eng::Scene& scene, CardBoard& board, Level& level, HintDialog* hint, TablePlayerData& player,
+                          RewardedAds* ads);
 
 }  // namespace game

@@ -16,8 +16,8 @@ eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* nam
   return widgets::Node(scene, parent, name, anchor, at, size);
 }
 
-eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
-                    eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast) {
+eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
+                    eng::Vec2 at, eng::Vec2 size, bool raycast) {
   return widgets::Picture(scene, parent, name, sprite, anchor, at, size, raycast);
 }
 
@@ -34,7 +34,8 @@ eng::Text* Label(eng::Scene& scene, eng::Transform& parent, const char* name, en
 eng::Button* MakeButton(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
                         const std::string& caption, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
   eng::Button* button = widgets::PictureButton(scene, parent, name, sprite, anchor, at, size);
-  if (!caption.empty()) Label(scene, button->transform(), "label", widgets::kCentre, {0, 0}, size, 26)->SetText(caption);
+  if (!caption.empty())
+    Label(scene, button->transform(), "label", widgets::kCentre, {0, 0}, size, 26)->SetText(caption);
   return button;
 }
 

@@ -29,8 +29,8 @@ inline constexpr eng::Color kShade = style::kShade;
 
 eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                       eng::Vec2 size);
-eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite,
-                    eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, bool raycast = false);
+eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
+                    eng::Vec2 at, eng::Vec2 size, bool raycast = false);
 // A picture whose sprite keeps its corners and edges at any size.
 eng::Image* Sliced(eng::Scene& scene, eng::Transform& parent, const char* name, const char* sprite, eng::Vec2 anchor,
                    eng::Vec2 at, eng::Vec2 size, bool raycast = false);

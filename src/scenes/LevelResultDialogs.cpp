@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/Level.h"
+#include "play/ResultScoreLabel.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
-#include "play/ResultScoreLabel.h"
 #include "play/formMistake.h"
 #include "scenes/LevelHudParts.h"
 #include "scenes/LocalizedLabel.h"
@@ -61,8 +61,8 @@ eng::Image* Ribbon(eng::Scene& scene, eng::Transform& box, const char* name, flo
   text->SetAutoSize(true);
   text->SetAutoSizeMin(11);
   text->SetAutoSizeMax(kObjectiveFont);
-  if (check) *check = &Picture(scene, ribbon->transform(), "Check", "check", {1, 0.5f}, {-40, 3}, {30, 30})
-                           ->gameObject();
+  if (check)
+    *check = &Picture(scene, ribbon->transform(), "Check", "check", {1, 0.5f}, {-40, 3}, {30, 30})->gameObject();
   return ribbon;
 }
 

@@ -7,52 +7,52 @@
 #include <string>
 #include <vector>
 
+#include "core/Main.h"
+#include "core/SaveCodec.h"
+#include "core/SaveProbes.h"
+#include "core/SaveStore.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Pool.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "play/BoardTask.h"
+#include "play/BoardTasks.h"
+#include "play/CoinBonus.h"
+#include "play/Level.h"
+#include "play/LevelKeyboard.h"
+#include "play/ScoreBonusText.h"
+#include "play/ScoreCombo.h"
+#include "play/formHelp.h"
+#include "play/formLevelFailed.h"
+#include "scenes/EffectPrefabs.h"
+#include "scenes/LevelBoosterBar.h"
+#include "scenes/LevelHud.h"
+#include "scenes/LevelTaskBoard.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/Services.h"
+#include "scenes/Widgets.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/PlayableCards.h"
 #include "table/TableLayout.h"
 #include "table/TablePlayer.h"
 #include "table/effects/Cannon.h"
-#include "core/Main.h"
-#include "core/SaveCodec.h"
-#include "core/SaveStore.h"
-#include "engine/data/AtomicFile.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/render/WorldText.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "play/CoinBonus.h"
-#include "play/Level.h"
-#include "play/LevelKeyboard.h"
-#include "play/ScoreBonusText.h"
-#include "play/formLevelFailed.h"
-#include "play/ScoreCombo.h"
-#include "scenes/EffectPrefabs.h"
-#include "play/formHelp.h"
-#include "scenes/LevelBoosterBar.h"
-#include "scenes/LevelHud.h"
-#include "scenes/MainMenuScene.h"
-#include "play/BoardTask.h"
-#include "play/BoardTasks.h"
-#include "scenes/LevelTaskBoard.h"
-#include "core/SaveProbes.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
-#include "scenes/Services.h"
 #include "ui/LoadingScreen.h"
-#include "scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -76,20 +76,17 @@ constexpr const char* kSoundGroup = "level";
 constexpr const char* kDefaultBack = "backcard01";
 
 const std::vector<std::string>& TableSounds() {
-  static const std::vector<std::string> sounds{"sfx_flycards", "flip+place",  "card_flip", "match1",
-                                               "sfx_miss",     "sfx_wrongcard", "sfx_book_completed",
-                                               "card_flip_bonus", "sfx-pop", "sfx-coins", "1Star", "2Star",
-                                               "3Star", "sfx_menu_out", "sfx_show",
-                                               // Boosters: found, bought, unlocked.
-                                               "sfx_new_booster", "sfx_use_coin", "sfx_book_item",
-                                               // Obstacles, special cards and their effects.
-                                               "sfx-rock", "rockbreak1", "sfx_water", "sfx_vine", "sfx_rootunlock",
-                                               "sfx_lockshow", "sfx_locked", "sfx-unlock", "sfx_fire", "sfx_killfire",
-                                               "sfx-bomb-explode", "sfx_rocket", "sfx_rocket_explode", "sfx_cardburn",
-                                               "sfx_sword", "sfx-cannon", "sfx-burn", "sfx_wildcard",
-                                               // Objectives and the result dialogs.
-                                               "Objective Completed Jingle", "Level Completed Jingle",
-                                               "Level Failed Jingle"};
+  static const std::vector<std::string> sounds{
+      "sfx_flycards", "flip+place", "card_flip", "match1", "sfx_miss", "sfx_wrongcard", "sfx_book_completed",
+      "card_flip_bonus", "sfx-pop", "sfx-coins", "1Star", "2Star", "3Star", "sfx_menu_out", "sfx_show",
+      // Boosters: found, bought, unlocked.
+      "sfx_new_booster", "sfx_use_coin", "sfx_book_item",
+      // Obstacles, special cards and their effects.
+      "sfx-rock", "rockbreak1", "sfx_water", "sfx_vine", "sfx_rootunlock", "sfx_lockshow", "sfx_locked", "sfx-unlock",
+      "sfx_fire", "sfx_killfire", "sfx-bomb-explode", "sfx_rocket", "sfx_rocket_explode", "sfx_cardburn", "sfx_sword",
+      "sfx-cannon", "sfx-burn", "sfx_wildcard",
+      // Objectives and the result dialogs.
+      "Objective Completed Jingle", "Level Completed Jingle", "Level Failed Jingle"};
   return sounds;
 }
 
@@ -107,8 +104,8 @@ std::vector<std::string> DeckPictures() {
 }
 
 std::vector<std::string> HudPictures() {
-  std::vector<std::string> names{"lock", "rock_1", "rock_2", "water", "root", "ice", "backcard01", "backcard02",
-                                 "backcard03", "plaincard"};
+  std::vector<std::string> names{"lock", "rock_1",     "rock_2",     "water",      "root",
+                                 "ice",  "backcard01", "backcard02", "backcard03", "plaincard"};
   for (int kind = 1; kind <= static_cast<int>(CardType::Cannon); ++kind)
     names.push_back(CardTypeFaceName(static_cast<CardType>(kind)));
   return names;
@@ -219,7 +216,8 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* parent) {
   card->RedSelection = red;
   card->PlayableMark = playable;
   card->Collider = collider;
-  for (eng::GameObject* hidden : {obstacle, obstacleFront, fire, smoke, selection, red, playable}) hidden->SetActive(false);
+  for (eng::GameObject* hidden : {obstacle, obstacleFront, fire, smoke, selection, red, playable})
+    hidden->SetActive(false);
   return root;
 }
 
@@ -332,7 +330,8 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   layout->cardSize = kCardSize;
   const float bottom = eng::Engine::kReferenceHeight / 2;
   layout->topBand = kHudTopBand;
-  layout->bottomBand = std::max(bottom + kStockAt.y + kCardSize.y / 2, bottom + kStockCounterAt.y + kStockCounterSize / 2);
+  layout->bottomBand =
+      std::max(bottom + kStockAt.y + kCardSize.y / 2, bottom + kStockCounterAt.y + kStockCounterSize / 2);
   // The power-up row stays where it is: it grows to the right, towards the end-turn button.
   for (eng::GameObject* pile : {deck, waste, waste2}) layout->bottomRow.emplace_back(&pile->transform());
   if (level->TotalCardsDeckHolder) layout->stockCounter = &eng::RectTransform::Of(*level->TotalCardsDeckHolder);
@@ -392,7 +391,8 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                     const Card* c = b.CartaDeckVirado();
                     return c ? c->FaceName() : std::string();
                   }));
-  probes.Register("waste2.count", withBoard([](CardBoard& b) { return Number(static_cast<int>(b.DeckVirado2.size())); }));
+  probes.Register("waste2.count",
+                  withBoard([](CardBoard& b) { return Number(static_cast<int>(b.DeckVirado2.size())); }));
   probes.Register("waste2.top", withBoard([](CardBoard& b) {
                     const Card* c = b.CartaDeckVirado2();
                     return c ? c->FaceName() : std::string();
@@ -408,15 +408,19 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
                       out += (i ? "," : "") + std::string(ObstacleName(b.Mesa[i]->Obstacle()));
                     return out;
                   }));
-  probes.Register("stats.water", withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.WaterCards)); }));
-  probes.Register("stats.firepower",
-                  withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.FirePower)); }));
+  probes.Register("stats.water", withBoard([](CardBoard& b) {
+                    return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.WaterCards));
+                  }));
+  probes.Register("stats.firepower", withBoard([](CardBoard& b) {
+                    return eng::ProbeRegistry::Text(static_cast<double>(b.Stats.FirePower));
+                  }));
   probes.Register("tool.inhand", withBoard([](CardBoard& b) {
                     if (b.UsingKey()) return std::string("key");
                     return std::string(b.UsingHammer ? "hammer" : "");
                   }));
-  probes.Register("table.clock",
-                  withBoard([](CardBoard& b) { return eng::ProbeRegistry::Text(static_cast<double>(b.PlayingTickCount)); }));
+  probes.Register("table.clock", withBoard([](CardBoard& b) {
+                    return eng::ProbeRegistry::Text(static_cast<double>(b.PlayingTickCount));
+                  }));
 
   eng::SelectorResolver& selectors = runner.selectors();
   selectors.AddPrefix("card:", [board](std::string_view face) -> eng::GameObject* {
@@ -433,7 +437,9 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
       if (c->FaceName() == face && c->gameObject().activeInHierarchy() && --wanted == 0) return &c->gameObject();
     return nullptr;
   });
-  auto top = [](std::vector<Card*>& pile) -> eng::GameObject* { return pile.empty() ? nullptr : &pile.back()->gameObject(); };
+  auto top = [](std::vector<Card*>& pile) -> eng::GameObject* {
+    return pile.empty() ? nullptr : &pile.back()->gameObject();
+  };
   selectors.AddName("stock", [board, top]() { return board() ? top(board()->Deck) : nullptr; });
   selectors.AddName("waste", [board, top]() { return board() ? top(board()->DeckVirado) : nullptr; });
   selectors.AddName("waste2", [board, top]() { return board() ? top(board()->DeckVirado2) : nullptr; });
@@ -441,7 +447,8 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   LevelKeyboard::RegisterProbes(probes);
   auto level = [] { return Level::instance; };
   auto text = [](const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string(); };
-  probes.Register("level.playing", [level] { return level() ? eng::ProbeRegistry::Text(level()->Playing) : std::string(); });
+  probes.Register("level.playing",
+                  [level] { return level() ? eng::ProbeRegistry::Text(level()->Playing) : std::string(); });
   probes.Register("level.round", [board] {
     CardBoard* b = board();
     if (!b) return std::string();
@@ -449,7 +456,8 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   });
   probes.Register("hud.stock", [level, text] { return level() ? text(level()->TotalCardsDeck) : std::string(); });
   probes.Register("hint", [] { return formHelp::instance ? formHelp::instance->Term() : std::string(); });
-  probes.Register("hud.score", [text] { return ScoreCombo::instance ? text(ScoreCombo::instance->ScoreLabel) : std::string(); });
+  probes.Register("hud.score",
+                  [text] { return ScoreCombo::instance ? text(ScoreCombo::instance->ScoreLabel) : std::string(); });
   probes.Register("stats.stars", withBoard([](CardBoard& b) { return Number(b.Stats.TotalStars); }));
   probes.Register("coins.flying", [] { return Number(CoinBonus::TotalCoinBonus); });
   // The task board: the rows' short texts, how many are completed, whether all are.
@@ -477,8 +485,10 @@ void RegisterLevelProbes(eng::ScriptRunner& runner) {
   auto ribbon = [](const eng::Ref<eng::Image>& image) {
     return image && image->gameObject().activeSelf() ? image->sprite() : std::string();
   };
-  probes.Register("failed.ribbon1", [failed, ribbon] { return failed() ? ribbon(failed()->Objective1Sprite) : std::string(); });
-  probes.Register("failed.ribbon2", [failed, ribbon] { return failed() ? ribbon(failed()->Objective2Sprite) : std::string(); });
+  probes.Register("failed.ribbon1",
+                  [failed, ribbon] { return failed() ? ribbon(failed()->Objective1Sprite) : std::string(); });
+  probes.Register("failed.ribbon2",
+                  [failed, ribbon] { return failed() ? ribbon(failed()->Objective2Sprite) : std::string(); });
   probes.Register("failed.reason", [failed, text] { return failed() ? text(failed()->labelReason) : std::string(); });
   probes.Register("dialog.top", [] {
     Dialog* top = Dialogs::Top();

@@ -30,8 +30,8 @@ constexpr int kOpenRows = 4;
 
 BoardTasks* BuildTaskBoard(eng::Scene& scene, eng::Transform& hudRoot, HintDialog* hint) {
   // Under the gold counter, growing downwards from its top edge.
-  eng::Image* frame = Sliced(scene, hudRoot, "BoardTasks", "task_board", {0, 1}, {12, -76},
-                             {BoardTasks::kWidth, kTopLine}, true);
+  eng::Image* frame =
+      Sliced(scene, hudRoot, "BoardTasks", "task_board", {0, 1}, {12, -76}, {BoardTasks::kWidth, kTopLine}, true);
   eng::GameObject& object = frame->gameObject();
   object.AddComponent<eng::RectMask2D>();
   auto* canvas = object.AddComponent<eng::Canvas>();
@@ -44,18 +44,18 @@ BoardTasks* BuildTaskBoard(eng::Scene& scene, eng::Transform& hudRoot, HintDialo
   board->hint = hint;
   eng::Transform& t = object.transform();
 
-  board->labelTop = Label(scene, t, "labelTop", {0, 1}, {12, -4}, {BoardTasks::kWidth - 52, 36}, 22, kTitleFont,
-                          kPaper, eng::TextAnchor::MiddleLeft);
+  board->labelTop = Label(scene, t, "labelTop", {0, 1}, {12, -4}, {BoardTasks::kWidth - 52, 36}, 22, kTitleFont, kPaper,
+                          eng::TextAnchor::MiddleLeft);
   eng::Button* toggle = MakeButton(scene, t, "btTasks", "task_arrow", "", {1, 1}, {-8, -6}, {32, 32});
   toggle->onClick.AddPersistentListener([board] { board->OpenClose(); }, "BoardTasks.OpenClose");
 
-  eng::GameObject* panel = Node(scene, t, "Panel", {0.5f, 1}, {0, -kTopLine},
-                                {BoardTasks::kWidth, BoardTasks::kRowHeight * kOpenRows});
+  eng::GameObject* panel =
+      Node(scene, t, "Panel", {0.5f, 1}, {0, -kTopLine}, {BoardTasks::kWidth, BoardTasks::kRowHeight * kOpenRows});
   panel->AddComponent<eng::CanvasGroup>();
   board->Panel = panel;
 
-  eng::Image* glow = Picture(scene, hudRoot, "TasksGlow", "task_glow", {0, 1}, {-8, -56},
-                             {BoardTasks::kWidth + 40, kTopLine + 40});
+  eng::Image* glow =
+      Picture(scene, hudRoot, "TasksGlow", "task_glow", {0, 1}, {-8, -56}, {BoardTasks::kWidth + 40, kTopLine + 40});
   board->Glow = &glow->gameObject();
   return board;
 }

@@ -1,11 +1,11 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/Widgets.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Camera.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -49,7 +49,8 @@ Logo* BuildLogo(eng::Scene& scene, eng::Transform& parent, float y) {
   }
   eng::GameObject* title = scene.CreateObject("LogoSprite", &logoObject->transform());
   eng::RectTransform::Of(*title).SetFixed({0.5f, 0.5f}, {0, kTitleY}, kTitleSize);
-  logo->LogoSprite = widgets::AddImage(*title, "HudAtlas/logo_solitaire", eng::Color::White(), eng::Image::Type::Simple, false);
+  logo->LogoSprite =
+      widgets::AddImage(*title, "HudAtlas/logo_solitaire", eng::Color::White(), eng::Image::Type::Simple, false);
   logo->LogoSprite->SetPreserveAspect(true);
   return logo;
 }

@@ -18,7 +18,8 @@ class LocalizedLabel : public eng::Component {
   std::string term;
 
   void OnEnable() override {
-    if (auto* text = gameObject().GetComponent<eng::Text>()) text->SetText(engine().localization().GetTranslation(term));
+    if (auto* text = gameObject().GetComponent<eng::Text>())
+      text->SetText(engine().localization().GetTranslation(term));
   }
 };
 

@@ -6,12 +6,12 @@
 
 #include "core/Main.h"
 #include "core/SaveCodec.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Camera.h"
 #include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,8 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/util/Localization.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/util/Localization.h"
 #include "scenes/CreditsScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
@@ -85,7 +85,8 @@ eng::InputField* NameInput(eng::Scene& scene, eng::Transform& parent, eng::Vec2 
   // Escape belongs to the dialog: the name typed so far stays.
   field->cancelsOnEscape = false;
   const eng::Vec2 inner{kInputSize.x - 40, kInputSize.y - 10};
-  field->textComponent = MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", style::kBodyFont, kBodyFontSize, style::kInk);
+  field->textComponent =
+      MenuText(scene, g->transform(), "Text", {0, 0}, inner, "", style::kBodyFont, kBodyFontSize, style::kInk);
   // Names are plain text: markup typed into a name is shown as typed.
   field->textComponent->SetRichText(false);
   eng::Text* hint = MenuText(scene, g->transform(), "Placeholder", {0, 0}, inner, "entername", style::kBodyFont,
@@ -106,8 +107,8 @@ eng::Toggle* PlayerSlot(eng::Scene& scene, eng::Transform& parent, int index, en
   eng::Image* mark = widgets::AddImage(*check, "HudAtlas/check");
   mark->raycastTarget = false;
   toggle->checkmark = mark;
-  eng::Text* name = MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0}, {kSlotSize.x - 120, kSlotSize.y - 8}, "",
-           style::kBodyFont, kBodyFontSize, style::kInk);
+  eng::Text* name = MenuText(scene, g->transform(), MainMenu_Players::kNameChild, {20, 0},
+                             {kSlotSize.x - 120, kSlotSize.y - 8}, "", style::kBodyFont, kBodyFontSize, style::kInk);
   // A long name ends in "…" rather than running out of its slot.
   name->SetRichText(false);
   name->SetHorizontalOverflow(eng::Text::HorizontalOverflow::Ellipsis);
@@ -132,27 +133,30 @@ void BuildPlayersDialogs(eng::Scene& scene, eng::Transform& layer, MainMenu& men
     players->PlayersList.emplace_back(PlayerSlot(scene, slots->transform(), i, *group, *players));
 
   const float rowY = -kPlayersFrame.y / 2 + 60;
-  players->btNew = MenuButton(scene, *list.frame, "btNew", {-200, rowY}, {180, 64}, "HudAtlas/button_teal", "new",
-                              [players] { players->New(); }, "MainMenu_Players.New");
-  players->btDelete = MenuButton(scene, *list.frame, "btDelete", {0, rowY}, {180, 64}, "HudAtlas/button_red",
-                                 "delete", [players] { players->Delete(); }, "MainMenu_Players.Delete");
-  eng::Button* ok = MenuButton(scene, *list.frame, "btOk", {200, rowY}, {180, 64}, "HudAtlas/button_green", "ok",
-                               [players] { players->Ok(); }, "MainMenu_Players.Ok");
+  players->btNew = MenuButton(
+      scene, *list.frame, "btNew", {-200, rowY}, {180, 64}, "HudAtlas/button_teal", "new",
+      [players] { players->New(); }, "MainMenu_Players.New");
+  players->btDelete = MenuButton(
+      scene, *list.frame, "btDelete", {0, rowY}, {180, 64}, "HudAtlas/button_red", "delete",
+      [players] { players->Delete(); }, "MainMenu_Players.Delete");
+  eng::Button* ok = MenuButton(
+      scene, *list.frame, "btOk", {200, rowY}, {180, 64}, "HudAtlas/button_green", "ok", [players] { players->Ok(); },
+      "MainMenu_Players.Ok");
   list.dialog->OkButton = ok;
   list.dialog->EscapeButton = ok;
 
   DialogParts confirm = MakeDialog(scene, &layer, "dialogDeletePlayer", kSmallFrame, "deleteplayer");
   auto* remove = confirm.root->AddComponent<formDeletePlayer>();
   players->dialogDeletePlayer = confirm.dialog;
-  players->deleteplayertext = MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", style::kBodyFont,
-                                       kBodyFontSize);
+  players->deleteplayertext =
+      MenuText(scene, *confirm.frame, "deleteplayertext", {0, 10}, {560, 120}, "", style::kBodyFont, kBodyFontSize);
   players->deleteplayertext->SetRichText(false);
-  confirm.dialog->OkButton =
-      MenuButton(scene, *confirm.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red", "yes",
-                 [remove] { remove->DeletePlayerOk(); }, "formDeletePlayer.DeletePlayerOk");
-  confirm.dialog->EscapeButton =
-      MenuButton(scene, *confirm.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
-                 [remove] { remove->DeletePlayerCancel(); }, "formDeletePlayer.DeletePlayerCancel");
+  confirm.dialog->OkButton = MenuButton(
+      scene, *confirm.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red", "yes",
+      [remove] { remove->DeletePlayerOk(); }, "formDeletePlayer.DeletePlayerOk");
+  confirm.dialog->EscapeButton = MenuButton(
+      scene, *confirm.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
+      [remove] { remove->DeletePlayerCancel(); }, "formDeletePlayer.DeletePlayerCancel");
 }
 
 void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu, const MenuSeams& seams) {
@@ -164,11 +168,13 @@ void BuildCreateDialog(eng::Scene& scene, eng::Transform& layer, MainMenu& menu,
   create->PosYMobile = 150;
   create->edName = NameInput(scene, *parts.frame, {0, 20});
   parts.dialog->FocusOnShow = create->edName.get();
-  create->btOk = MenuButton(scene, *parts.frame, "btOk", {-130, -110}, kSmallButton, "HudAtlas/button_green", "ok",
-                            [create] { create->Ok(); }, "interfaceCreatePlayer.Ok");
+  create->btOk = MenuButton(
+      scene, *parts.frame, "btOk", {-130, -110}, kSmallButton, "HudAtlas/button_green", "ok",
+      [create] { create->Ok(); }, "interfaceCreatePlayer.Ok");
   Dialog* dialog = parts.dialog;
-  create->btCancel = MenuButton(scene, *parts.frame, "btCancel", {130, -110}, kSmallButton, "HudAtlas/button_grey",
-                                "cancel", [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  create->btCancel = MenuButton(
+      scene, *parts.frame, "btCancel", {130, -110}, kSmallButton, "HudAtlas/button_grey", "cancel",
+      [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
   parts.dialog->OkButton = create->btOk.get();
   parts.dialog->EscapeButton = create->btCancel.get();
 }
@@ -179,8 +185,9 @@ eng::GameObject* BuildErrorDialog(eng::Scene& scene, eng::Transform* parent) {
   error->message = MenuText(scene, *parts.frame, "message", {0, 40}, {560, 160}, "", style::kBodyFont, kBodyFontSize);
   error->message->SetRichText(false);
   Dialog* dialog = parts.dialog;
-  eng::Button* ok = MenuButton(scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
-                               [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  eng::Button* ok = MenuButton(
+      scene, *parts.frame, "btOk", {0, -110}, kSmallButton, "HudAtlas/button_green", "ok",
+      [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
   parts.dialog->OkButton = ok;
   parts.dialog->EscapeButton = ok;
   return parts.root;
@@ -195,12 +202,14 @@ eng::GameObject* Holder(eng::Scene& scene, eng::Transform& parent, const char* n
 eng::GameObject* BuildQuitDialog(eng::Scene& scene, eng::Transform* parent) {
   DialogParts parts = MakeDialog(scene, parent, "formQuitGame", kSmallFrame, "quit");
   auto* quit = parts.root->AddComponent<formQuitGame>();
-  MenuText(scene, *parts.frame, "labelQuestion", {0, 20}, {560, 100}, "areyousurequit", style::kBodyFont, kBodyFontSize);
-  parts.dialog->OkButton = MenuButton(scene, *parts.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red",
-                                      "yes", [quit] { quit->QuitGame(); }, "formQuitGame.QuitGame");
-  parts.dialog->EscapeButton =
-      MenuButton(scene, *parts.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
-                 [quit] { quit->CloseQuitGame(); }, "formQuitGame.CloseQuitGame");
+  MenuText(scene, *parts.frame, "labelQuestion", {0, 20}, {560, 100}, "areyousurequit", style::kBodyFont,
+           kBodyFontSize);
+  parts.dialog->OkButton = MenuButton(
+      scene, *parts.frame, "btYes", {-130, -110}, kSmallButton, "HudAtlas/button_red", "yes",
+      [quit] { quit->QuitGame(); }, "formQuitGame.QuitGame");
+  parts.dialog->EscapeButton = MenuButton(
+      scene, *parts.frame, "btNo", {130, -110}, kSmallButton, "HudAtlas/button_grey", "no",
+      [quit] { quit->CloseQuitGame(); }, "formQuitGame.CloseQuitGame");
   parts.root->SetActive(false);
   return parts.root;
 }
@@ -227,8 +236,9 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
   std::vector<eng::RectTransform*> buttons;
   for (const Row& row : rows) {
     auto call = row.call;
-    eng::Button* b = MenuButton(scene, *parts.frame, row.name, {0, 0}, {360, 62}, row.sprite, row.label,
-                                [extras, call] { (extras->*call)(); }, row.callName);
+    eng::Button* b = MenuButton(
+        scene, *parts.frame, row.name, {0, 0}, {360, 62}, row.sprite, row.label, [extras, call] { (extras->*call)(); },
+        row.callName);
     buttons.push_back(&eng::RectTransform::Of(b->gameObject()));
     const std::string name = row.name;
     if (name == "btRate") extras->btRate = &b->gameObject();
@@ -237,9 +247,9 @@ eng::GameObject* BuildExtrasDialog(eng::Scene& scene, eng::Transform* parent, co
     if (name == "btPrivacy") extras->btPrivacy = &b->gameObject();
     if (name == "btTerms") extras->btTerms = &b->gameObject();
   }
-  eng::Button* close = MenuButton(scene, *parts.frame, "btClose", {0, -kExtrasFrame.y / 2 + 55}, kSmallButton,
-                                  "HudAtlas/button_grey", "close", [extras] { extras->CloseExtras(); },
-                                  "formExtras.CloseExtras");
+  eng::Button* close = MenuButton(
+      scene, *parts.frame, "btClose", {0, -kExtrasFrame.y / 2 + 55}, kSmallButton, "HudAtlas/button_grey", "close",
+      [extras] { extras->CloseExtras(); }, "formExtras.CloseExtras");
   parts.dialog->EscapeButton = close;
   parts.dialog->OkButton = close;
   // The frame fits the buttons this edition shows, stacked under the title.
@@ -337,7 +347,8 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   menu->seams = seams;
   eng::Transform& screen = menuObject->transform();
   // With no dialog open, the back key asks to quit and the confirm key plays.
-  AddKeyListener(*menuObject, [menu] { menu->Quit(); }, [menu] { menu->Play(); }, "MainMenu.Quit/Play");
+  AddKeyListener(
+      *menuObject, [menu] { menu->Quit(); }, [menu] { menu->Play(); }, "MainMenu.Quit/Play");
 
   menu->GameLogo = &BuildLogo(scene, screen, kLogoY)->gameObject();
   menu->edWelcome = MenuText(scene, screen, "edWelcome", {0, kWelcomeY}, kWelcomeSize, "", style::kDisplayFont,
@@ -347,27 +358,31 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
 
   eng::RectTransform* play = StoneFrame(scene, screen, "framePlay", {0, kFramesY}, kPlayFrameSize);
   menu->framePlay = play;
-  MenuButton(scene, play->transform(), "btPlay", {0, 45}, kBigButton, "HudAtlas/button_green", "play",
-             [menu] { menu->Play(); }, "MainMenu.Play");
-  MenuButton(scene, play->transform(), "btChangePlayer", {0, -62}, kButton, "HudAtlas/button_purple", "changeplayer",
-             [menu] { menu->ChangePlayer(); }, "MainMenu.ChangePlayer");
+  MenuButton(
+      scene, play->transform(), "btPlay", {0, 45}, kBigButton, "HudAtlas/button_green", "play",
+      [menu] { menu->Play(); }, "MainMenu.Play");
+  MenuButton(
+      scene, play->transform(), "btChangePlayer", {0, -62}, kButton, "HudAtlas/button_purple", "changeplayer",
+      [menu] { menu->ChangePlayer(); }, "MainMenu.ChangePlayer");
 
   eng::RectTransform* options = StoneFrame(scene, screen, "frameOptions", {-kSideFrameX, kFramesY}, kSideFrameSize);
   menu->frameOptions = options;
   eng::Transform& left = options->transform();
-  MenuButton(scene, left, "btOptions", {0, kSideRow}, kSideButton, "HudAtlas/button_teal", "options",
-             [menu] { menu->Options(); }, "MainMenu.Options");
-  eng::Button* achievements = MenuButton(scene, left, "btAchievement", {0, 0}, kSideButton, "HudAtlas/button_orange",
-                                         "achievements", [menu] { menu->ShowAchievements(); },
-                                         "MainMenu.ShowAchievements");
+  MenuButton(
+      scene, left, "btOptions", {0, kSideRow}, kSideButton, "HudAtlas/button_teal", "options",
+      [menu] { menu->Options(); }, "MainMenu.Options");
+  eng::Button* achievements = MenuButton(
+      scene, left, "btAchievement", {0, 0}, kSideButton, "HudAtlas/button_orange", "achievements",
+      [menu] { menu->ShowAchievements(); }, "MainMenu.ShowAchievements");
   eng::GameObject* badge = scene.CreateObject("Badge", &achievements->transform());
   badge->transform().SetSiblingIndex(0);
   eng::RectTransform::Of(*badge).SetFixed({1, 1}, {-8, -8}, kBadgeSize);
   widgets::AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
   badge->SetActive(false);
   menu->btAchievement = achievements->gameObject().AddComponent<eng::CanvasGroup>();
-  menu->btLevelEditor = &MenuButton(scene, left, "btLevelEditor", {0, -kSideRow}, kSideButton, "HudAtlas/button_grey",
-                                    "leveleditor", [menu] { menu->LevelEditor(); }, "MainMenu.LevelEditor")
+  menu->btLevelEditor = &MenuButton(
+                             scene, left, "btLevelEditor", {0, -kSideRow}, kSideButton, "HudAtlas/button_grey",
+                             "leveleditor", [menu] { menu->LevelEditor(); }, "MainMenu.LevelEditor")
                              ->gameObject();
 
   eng::RectTransform* quit = StoneFrame(scene, screen, "frameQuit", {kSideFrameX, kFramesY}, kSideFrameSize);
@@ -375,18 +390,21 @@ void BuildMenuScene(eng::Scene& scene, const MenuSeams& seams) {
   eng::Transform& right = quit->transform();
   eng::GameObject* extrasFrame = Holder(scene, right, "btExtrasFrame", {0, kSideRow}, kSideButton);
   menu->btExtrasFrame = extrasFrame;
-  eng::Button* extras = MenuButton(scene, extrasFrame->transform(), "btExtras", {0, 0}, kSideButton,
-                                   "HudAtlas/button_orange", "extras", [menu] { menu->Extras(); }, "MainMenu.Extras");
+  eng::Button* extras = MenuButton(
+      scene, extrasFrame->transform(), "btExtras", {0, 0}, kSideButton, "HudAtlas/button_orange", "extras",
+      [menu] { menu->Extras(); }, "MainMenu.Extras");
   menu->btExtras = extras->gameObject().AddComponent<eng::CanvasGroup>();
-  MenuButton(scene, right, "btCredits", {0, 0}, kSideButton, "HudAtlas/button_purple", "credits",
-             [menu] { menu->Credits(); }, "MainMenu.Credits");
+  MenuButton(
+      scene, right, "btCredits", {0, 0}, kSideButton, "HudAtlas/button_purple", "credits", [menu] { menu->Credits(); },
+      "MainMenu.Credits");
   eng::GameObject* quitFrame = Holder(scene, right, "btQuitFrame", {0, -kSideRow}, kSideButton);
   menu->btQuitFrame = quitFrame;
-  MenuButton(scene, quitFrame->transform(), "btQuit", {0, 0}, kSideButton, "HudAtlas/button_red", "quit",
-             [menu] { menu->Quit(); }, "MainMenu.Quit");
-  eng::GameObject* moreGames = &MenuButton(scene, right, "btMoreGames", {0, -kSideRow}, kSideButton,
-                                           "HudAtlas/button_teal", "moregames", [menu] { menu->MoreGames(); },
-                                           "MainMenu.MoreGames")
+  MenuButton(
+      scene, quitFrame->transform(), "btQuit", {0, 0}, kSideButton, "HudAtlas/button_red", "quit",
+      [menu] { menu->Quit(); }, "MainMenu.Quit");
+  eng::GameObject* moreGames = &MenuButton(
+                                    scene, right, "btMoreGames", {0, -kSideRow}, kSideButton, "HudAtlas/button_teal",
+                                    "moregames", [menu] { menu->MoreGames(); }, "MainMenu.MoreGames")
                                     ->gameObject();
   moreGames->SetActive(false);
   menu->btMoreGames = moreGames;
@@ -410,7 +428,8 @@ void BuildPlaceholderScene(eng::Scene& scene, const std::string& title, std::fun
 
 void RegisterMainMenuScenes(eng::SceneManager& scenes, const MenuSeams& seams) {
   scenes.Register(kMenuSceneName, [&seams](eng::Scene& scene) { BuildMenuScene(scene, seams); });
-  if (!scenes.Has("editor")) scenes.Register("editor", [](eng::Scene& scene) { BuildPlaceholderScene(scene, "editor"); });
+  if (!scenes.Has("editor"))
+    scenes.Register("editor", [](eng::Scene& scene) { BuildPlaceholderScene(scene, "editor"); });
 }
 
 void RegisterMenuPrefabs(eng::PrefabRegistry& prefabs, const MenuSeams& seams) {

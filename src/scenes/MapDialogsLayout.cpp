@@ -61,8 +61,8 @@ eng::GameObject* Node(eng::Scene& scene, eng::Transform& parent, const std::stri
   return g;
 }
 
-eng::Text* Ink(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize,
-               eng::Color color = kInk) {
+eng::Text* Ink(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size,
+               float fontSize, eng::Color color = kInk) {
   return MenuText(scene, parent, name, at, size, "", style::kDisplayFont, fontSize, color);
 }
 
@@ -117,13 +117,13 @@ eng::GameObject* BuildBookLine(eng::Scene& scene, eng::Transform* parent) {
     text->SetAlignment(align);
     return text;
   };
-  line->labelName = place(Ink(scene, t, "labelName", {0, 0}, {0, 0}, kLineFontSize), 125, 230,
-                          eng::TextAnchor::MiddleLeft);
+  line->labelName =
+      place(Ink(scene, t, "labelName", {0, 0}, {0, 0}, kLineFontSize), 125, 230, eng::TextAnchor::MiddleLeft);
   line->labelName->SetAutoSizeMin(16);
   line->labelName->SetAutoSizeMax(kLineFontSize);
   line->labelName->SetAutoSize(true);
-  line->labelQtde = place(Ink(scene, t, "labelQtde", {0, 0}, {0, 0}, kLineFontSize), 292, 76,
-                          eng::TextAnchor::MiddleRight);
+  line->labelQtde =
+      place(Ink(scene, t, "labelQtde", {0, 0}, {0, 0}, kLineFontSize), 292, 76, eng::TextAnchor::MiddleRight);
   eng::GameObject* eye = scene.CreateObject("GlowEye", &t);
   eng::RectTransform::Of(*eye).SetFixed({0, 0.5f}, {-16, 0}, {30, 30});
   eng::RectTransform::Of(*eye).SetPivot({0.5f, 0.5f});
@@ -143,14 +143,17 @@ void BuildBook(eng::Scene& scene, eng::Transform& layer, Map& map) {
   auto* book = bookObject->AddComponent<Book>();
   map.MapBook = book;
   eng::Transform& f = frame->transform();
-  eng::Button* left = MenuButton(scene, f, "btLeft", {-340, -262}, kTurnSize, "book_turn_left", "",
-                                 [book] { book->PageMinus1(); }, "Book.PageMinus1");
-  eng::Button* right = MenuButton(scene, f, "btRight", {340, -262}, kTurnSize, "book_turn_right", "",
-                                  [book] { book->PagePlus1(); }, "Book.PagePlus1");
+  eng::Button* left = MenuButton(
+      scene, f, "btLeft", {-340, -262}, kTurnSize, "book_turn_left", "", [book] { book->PageMinus1(); },
+      "Book.PageMinus1");
+  eng::Button* right = MenuButton(
+      scene, f, "btRight", {340, -262}, kTurnSize, "book_turn_right", "", [book] { book->PagePlus1(); },
+      "Book.PagePlus1");
   book->btLeft = &left->gameObject();
   book->btRight = &right->gameObject();
-  eng::Button* close = MenuButton(scene, f, "btCloseBook", {kBookSize.x / 2 - 24, kBookSize.y / 2 - 24}, kCloseSize,
-                                  "HudAtlas/icon_close", "", [&map] { map.CloseBook(); }, "Map.CloseBook");
+  eng::Button* close = MenuButton(
+      scene, f, "btCloseBook", {kBookSize.x / 2 - 24, kBookSize.y / 2 - 24}, kCloseSize, "HudAtlas/icon_close", "",
+      [&map] { map.CloseBook(); }, "Map.CloseBook");
   parts.dialog->EscapeButton = close;
   parts.root->SetActive(false);
 }
@@ -168,8 +171,8 @@ void BuildHelp(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& s
   eng::GameObject* bubble = scene.CreateObject("Bubble", &parts.root->transform());
   eng::RectTransform::Of(*bubble).SetFixed({0, 0}, {430, 330}, kBubbleSize);
   AddImage(*bubble, "HudAtlas/bubble");
-  help->label = MenuText(scene, bubble->transform(), "label", {0, 4}, kBubbleSize - eng::Vec2{60, 40}, "", style::kBodyFont,
-                         24, kInk);
+  help->label = MenuText(scene, bubble->transform(), "label", {0, 4}, kBubbleSize - eng::Vec2{60, 40}, "",
+                         style::kBodyFont, 24, kInk);
   parts.root->SetActive(false);
 }
 
@@ -180,15 +183,19 @@ void BuildMenu(eng::Scene& scene, eng::Transform& layer, Map& map) {
   AddImage(*frame, "HudAtlas/panel")->SetType(eng::Image::Type::Sliced);
   eng::Transform& f = frame->transform();
   MenuText(scene, f, "labelTitle", {0, 160}, {400, 56}, "menu", style::kDisplayFont, 40, kGold);
-  MenuButton(scene, f, "btOptions", {0, 76}, kMenuButton, "HudAtlas/button_teal", "options", [&map] { map.Options(); },
-             "Map.Options");
-  MenuButton(scene, f, "btMainMenu", {0, 0}, kMenuButton, "HudAtlas/button_purple", "back", [&map] { map.Back(); },
-             "Map.Back");
-  MenuButton(scene, f, "btQuit", {0, -76}, kMenuButton, "HudAtlas/button_red", "quit", [&map] { map.MapQuit(); },
-             "Map.MapQuit");
+  MenuButton(
+      scene, f, "btOptions", {0, 76}, kMenuButton, "HudAtlas/button_teal", "options", [&map] { map.Options(); },
+      "Map.Options");
+  MenuButton(
+      scene, f, "btMainMenu", {0, 0}, kMenuButton, "HudAtlas/button_purple", "back", [&map] { map.Back(); },
+      "Map.Back");
+  MenuButton(
+      scene, f, "btQuit", {0, -76}, kMenuButton, "HudAtlas/button_red", "quit", [&map] { map.MapQuit(); },
+      "Map.MapQuit");
   Dialog* dialog = parts.dialog;
-  parts.dialog->EscapeButton = MenuButton(scene, f, "btClose", {0, -160}, kMenuButton, "HudAtlas/button_grey", "close",
-                                          [dialog] { dialog->CloseDialog(); }, "Dialog.CloseDialog");
+  parts.dialog->EscapeButton = MenuButton(
+      scene, f, "btClose", {0, -160}, kMenuButton, "HudAtlas/button_grey", "close", [dialog] { dialog->CloseDialog(); },
+      "Dialog.CloseDialog");
   parts.root->SetActive(false);
 }
 
@@ -214,14 +221,16 @@ void BuildReward(eng::Scene& scene, eng::Transform& layer, Map& map) {
   eng::RectTransform::Of(*panel).SetStretch();
   AddImage(*panel, "HudAtlas/panel")->SetType(eng::Image::Type::Sliced);
   MenuText(scene, parts, "labelTitle", {0, 170}, {480, 56}, "reward_title", style::kDisplayFont, 40, kGold);
-  MenuButton(scene, parts, "btClose", {kRewardFrame.x / 2 - 30, kRewardFrame.y / 2 - 30}, kCloseSize,
-             "HudAtlas/icon_close", "", [reward] { reward->Close(); }, "frameReward.Close");
+  MenuButton(
+      scene, parts, "btClose", {kRewardFrame.x / 2 - 30, kRewardFrame.y / 2 - 30}, kCloseSize, "HudAtlas/icon_close",
+      "", [reward] { reward->Close(); }, "frameReward.Close");
 
   reward->PreReward = Part(scene, f, "PreReward");
   eng::Transform& pre = reward->PreReward->transform();
   MenuText(scene, pre, "labelInvite", {0, 40}, {480, 120}, "reward_text", style::kBodyFont, 26);
-  MenuButton(scene, pre, "btWatch", {0, -120}, kMenuButton, "HudAtlas/button_green", "reward_watch",
-             [reward] { reward->WatchNow(); }, "frameReward.WatchNow");
+  MenuButton(
+      scene, pre, "btWatch", {0, -120}, kMenuButton, "HudAtlas/button_green", "reward_watch",
+      [reward] { reward->WatchNow(); }, "frameReward.WatchNow");
 
   reward->PosReward = Part(scene, f, "PosReward");
   eng::Transform& pos = reward->PosReward->transform();
@@ -233,10 +242,11 @@ void BuildReward(eng::Scene& scene, eng::Transform& layer, Map& map) {
   reward->Reward2 = Part(scene, pos, "Reward2");
   eng::GameObject* booster = Node(scene, reward->Reward2->transform(), "RewardBooster", {90, 40}, {96, 96});
   reward->RewardBooster = AddImage(*booster, "");
-  MenuText(scene, reward->Reward2->transform(), "labelBooster", {90, -30}, {200, 40}, "reward_booster", style::kDisplayFont,
-           30, kGold);
-  MenuButton(scene, pos, "btCollect", {0, -140}, kMenuButton, "HudAtlas/button_green", "reward_collect",
-             [reward] { reward->CollectRewards(); }, "frameReward.CollectRewards");
+  MenuText(scene, reward->Reward2->transform(), "labelBooster", {90, -30}, {200, 40}, "reward_booster",
+           style::kDisplayFont, 30, kGold);
+  MenuButton(
+      scene, pos, "btCollect", {0, -140}, kMenuButton, "HudAtlas/button_green", "reward_collect",
+      [reward] { reward->CollectRewards(); }, "frameReward.CollectRewards");
   root->SetActive(false);
 }
 

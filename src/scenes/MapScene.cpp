@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BookItem.h"
 #include "core/Main.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "map/Book.h"
 #include "map/BookIngredient.h"
-#include "core/BookItem.h"
 #include "map/Chapter.h"
 #include "map/DustBurst.h"
 #include "map/LevelButton.h"
@@ -69,8 +69,9 @@ constexpr const char* kSoundGroup = "map";
 
 const std::vector<std::string>& MapSounds() {
   static const std::vector<std::string> sounds{
-      "sfx_glow", "sfx_dust", "sfx_impact", "sfx_book_item", "sfx_write_small", "sfx_writing", "sfx_book_completed",
-      "sfx_show", "sfx_combo4", "found_item_map", "sfx-item", "sfx_menu_in", "sfx_menu_out"};
+      "sfx_glow",    "sfx_dust",           "sfx_impact",  "sfx_book_item", "sfx_write_small",
+      "sfx_writing", "sfx_book_completed", "sfx_show",    "sfx_combo4",    "found_item_map",
+      "sfx-item",    "sfx_menu_in",        "sfx_menu_out"};
   return sounds;
 }
 
@@ -139,7 +140,8 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   auto* burst = dust->gameObject().AddComponent<DustBurst>();
   tomb->Dust = burst;
   for (int i = 0; i < kDustPuffs; ++i) {
-    eng::Image* puff = Picture(scene, dust->transform(), "Puff" + std::to_string(i + 1), "dust_puff", {0, 0}, kPuffSize);
+    eng::Image* puff =
+        Picture(scene, dust->transform(), "Puff" + std::to_string(i + 1), "dust_puff", {0, 0}, kPuffSize);
     puff->gameObject().SetActive(false);
     burst->Puffs.emplace_back(puff);
   }
@@ -152,24 +154,26 @@ void BuildTombstone(eng::Scene& scene, eng::Transform& layer, const MapTombstone
   tomb->Caveira1 = skulls[0];
   tomb->Caveira2 = skulls[1];
   tomb->Caveira3 = skulls[2];
-  eng::GameObject* label = &MenuText(scene, t, "labelButton", {0, 0}, {90, 44}, "", style::kDisplayFont, kNumberFontSize,
-                                     kStoneInk)->gameObject();
+  eng::GameObject* label =
+      &MenuText(scene, t, "labelButton", {0, 0}, {90, 44}, "", style::kDisplayFont, kNumberFontSize, kStoneInk)
+           ->gameObject();
   eng::RectTransform::Of(*label).SetFixed(ground, {0, kNumberY}, {90, 44});
   eng::RectTransform::Of(*label).SetPivot({0.5f, 0.5f});
   tomb->labelButton = label->GetComponent<eng::Text>();
 }
 
 void BuildChapterTitle(eng::Scene& scene, eng::Transform& layer, const MapChapterTitle& title) {
-  eng::RectTransform* g = Group(scene, layer, "Chapter" + std::to_string(title.Chapter), {0.5f, 1}, {title.X, title.Y},
-                                kBannerSize);
+  eng::RectTransform* g =
+      Group(scene, layer, "Chapter" + std::to_string(title.Chapter), {0.5f, 1}, {title.X, title.Y}, kBannerSize);
   eng::GameObject& o = g->gameObject();
   AddImage(o, "chapter_banner")->raycastTarget = false;
   auto* chapter = o.AddComponent<Chapter>();
   chapter->ChapterNumber = title.Chapter;
   // "chapterNname" is the line "Chapter N", "chapterN" the chapter's name.
-  chapter->labelChapter = MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", style::kBodyFont, 17, kCandle);
-  chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "", style::kDisplayFont,
-                                       30, eng::Color::Hex(0xfff3d6));
+  chapter->labelChapter =
+      MenuText(scene, o.transform(), "labelChapter", {0, 24}, {340, 26}, "", style::kBodyFont, 17, kCandle);
+  chapter->labelChapterName = MenuText(scene, o.transform(), "labelChapterName", {0, -6}, {380, 44}, "",
+                                       style::kDisplayFont, 30, eng::Color::Hex(0xfff3d6));
   // Long names in some languages shrink to the banner.
   chapter->labelChapterName->SetAutoSize(true);
   chapter->labelChapterName->SetAutoSizeMin(kChapterNameMinSize);
@@ -196,11 +200,13 @@ eng::RectTransform* BuildPath(eng::Scene& scene, eng::Transform& layer, const st
   content.SetAnchoredPosition({0, Map::kMaxOffset});
   scroll->content = &content;
 
-  eng::RectTransform* picture = Group(scene, area->transform(), "MapPicture", top, {0, 0}, {layout.Width, layout.Height});
+  eng::RectTransform* picture =
+      Group(scene, area->transform(), "MapPicture", top, {0, 0}, {layout.Width, layout.Height});
   picture->SetPivot(top);
   eng::Transform& p = picture->transform();
   for (const MapPiece& piece : layout.Pieces) {
-    eng::Image* image = Picture(scene, p, piece.Sprite, piece.Sprite, {piece.X, piece.Y}, {piece.Width, piece.Height}, top);
+    eng::Image* image =
+        Picture(scene, p, piece.Sprite, piece.Sprite, {piece.X, piece.Y}, {piece.Width, piece.Height}, top);
     eng::Transform& t = image->transform();
     if (piece.Rotation != 0) t.SetLocalEulerAngles({0, 0, piece.Rotation});
     if (piece.FlipX) t.SetLocalScale({-1, 1, 1});
@@ -223,13 +229,16 @@ eng::Button* CornerButton(eng::Scene& scene, eng::Transform& layer, const char* 
 }
 
 void BuildHud(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& script) {
-  eng::Button* play = CornerButton(scene, layer, "btPlay", {0.5f, 0}, {0, 62}, kPlaySize, "HudAtlas/button_green",
-                                   "play", [&map] { map.Play(); }, "Map.Play");
+  eng::Button* play = CornerButton(
+      scene, layer, "btPlay", {0.5f, 0}, {0, 62}, kPlaySize, "HudAtlas/button_green", "play", [&map] { map.Play(); },
+      "Map.Play");
   map.btPlay = &play->transform();
-  CornerButton(scene, layer, "btBack", {0, 1}, {110, -44}, kCornerButton, "HudAtlas/button_grey", "back",
-               [&map] { map.Back(); }, "Map.Back");
-  CornerButton(scene, layer, "btMenu", {1, 1}, {-110, -44}, kCornerButton, "HudAtlas/button_purple", "menu",
-               [&map] { map.Menu(); }, "Map.Menu");
+  CornerButton(
+      scene, layer, "btBack", {0, 1}, {110, -44}, kCornerButton, "HudAtlas/button_grey", "back", [&map] { map.Back(); },
+      "Map.Back");
+  CornerButton(
+      scene, layer, "btMenu", {1, 1}, {-110, -44}, kCornerButton, "HudAtlas/button_purple", "menu",
+      [&map] { map.Menu(); }, "Map.Menu");
 
   eng::GameObject* book = scene.CreateObject("btBook", &layer);
   eng::RectTransform& bookRect = eng::RectTransform::Of(*book);
@@ -251,9 +260,9 @@ void BuildHud(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& sc
   map.BookFinalEye = &finalEye->gameObject();
   script.Book = &bookRect;
 
-  eng::Button* achievements = CornerButton(scene, layer, "btAchievement", {1, 0}, {-60, 60}, kRoundButton,
-                                           "HudAtlas/icon_achievements", "", [&map] { map.ShowAchievements(); },
-                                           "Map.ShowAchievements");
+  eng::Button* achievements = CornerButton(
+      scene, layer, "btAchievement", {1, 0}, {-60, 60}, kRoundButton, "HudAtlas/icon_achievements", "",
+      [&map] { map.ShowAchievements(); }, "Map.ShowAchievements");
   eng::GameObject* badge = scene.CreateObject("Badge", &achievements->transform());
   eng::RectTransform::Of(*badge).SetFixed({1, 1}, {-6, -6}, {36, 36});
   AddImage(*badge, "HudAtlas/badge_new")->raycastTarget = false;
@@ -261,8 +270,9 @@ void BuildHud(eng::Scene& scene, eng::Transform& layer, Map& map, MapDialogs& sc
   badge->transform().SetSiblingIndex(0);
   map.btAchievement = achievements->gameObject().AddComponent<eng::CanvasGroup>();
 
-  eng::Button* reward = CornerButton(scene, layer, "btReward", {1, 0}, {-60, 150}, kRoundButton,
-                                     "HudAtlas/icon_gift", "", [&map] { map.ShowRewards(); }, "Map.ShowRewards");
+  eng::Button* reward = CornerButton(
+      scene, layer, "btReward", {1, 0}, {-60, 150}, kRoundButton, "HudAtlas/icon_gift", "",
+      [&map] { map.ShowRewards(); }, "Map.ShowRewards");
   map.btReward = reward->gameObject().AddComponent<eng::CanvasGroup>();
 
   eng::Image* arrow = Picture(scene, layer, "ArrowHelp", "HudAtlas/arrow_help", {0, 0}, {96, 64});
@@ -315,7 +325,9 @@ void BuildMapScene(eng::Scene& scene, const MapSeams& seams, const std::filesyst
 void RegisterMapProbes(eng::ScriptRunner& runner) {
   eng::ProbeRegistry& probes = runner.probes();
   auto map = [] { return Map::instance; };
-  probes.Register("map.offset", [map] { return map() ? eng::ProbeRegistry::Text(static_cast<double>(map()->Offset())) : std::string(); });
+  probes.Register("map.offset", [map] {
+    return map() ? eng::ProbeRegistry::Text(static_cast<double>(map()->Offset())) : std::string();
+  });
   probes.Register("map.active", [] {
     const Player* p = Main::main ? Main::main->player() : nullptr;
     return p && Map::instance ? std::to_string(p->SaveData.ActiveLevel) : std::string();

@@ -19,9 +19,9 @@
 #include "scenes/Style.h"
 #include "scenes/Widgets.h"
 #include "ui/Dialog.h"
+#include "ui/Glow.h"
 #include "ui/SelectLanguage.h"
 #include "ui/interfaceOptions.h"
-#include "ui/Glow.h"
 
 namespace game {
 namespace {
@@ -78,8 +78,8 @@ eng::Toggle* CheckBox(eng::Scene& scene, eng::Transform& parent, const char* nam
   eng::Image* mark = widgets::AddImage(*check, "HudAtlas/check");
   mark->raycastTarget = false;
   toggle->checkmark = mark;
-  eng::Text* label = MenuText(scene, g->transform(), "Label", {kBox.x / 2 + 10, 0}, {kRowSize.x - kBox.x - 20, kRowSize.y},
-                              term, style::kBodyFont, kFontSize);
+  eng::Text* label = MenuText(scene, g->transform(), "Label", {kBox.x / 2 + 10, 0},
+                              {kRowSize.x - kBox.x - 20, kRowSize.y}, term, style::kBodyFont, kFontSize);
   label->SetAlignment(eng::TextAnchor::MiddleLeft);
   // Longer languages shrink the label rather than run past the frame.
   label->SetAutoSize(true);
@@ -97,16 +97,20 @@ eng::Toggle* DesignToggle(eng::Scene& scene, eng::Transform& parent, const std::
                           const std::string& sprite, const char* term, eng::ToggleGroup& group,
                           eng::Ref<eng::GameObject>& glow) {
   eng::GameObject* g = widgets::Node(scene, parent, name, widgets::kCentre, at, kCardSize);
-  eng::GameObject* light = widgets::Node(scene, g->transform(), name + "Glow", widgets::kCentre, {0, 0}, kCardSize + eng::Vec2{24, 24});
+  eng::GameObject* light =
+      widgets::Node(scene, g->transform(), name + "Glow", widgets::kCentre, {0, 0}, kCardSize + eng::Vec2{24, 24});
   eng::Image* halo = widgets::AddImage(*light, "HudAtlas/panel_light", eng::Color::White(), eng::Image::Type::Sliced);
   halo->SetColor(kGlow);
   halo->raycastTarget = false;
   light->AddComponent<Glow>()->Min = kGlowLow;
   glow = light;
-  widgets::AddImage(*g, sprite, eng::Color::White(), sprite.find("panel") != std::string::npos ? eng::Image::Type::Sliced : eng::Image::Type::Simple);
+  widgets::AddImage(*g, sprite, eng::Color::White(),
+                    sprite.find("panel") != std::string::npos ? eng::Image::Type::Sliced : eng::Image::Type::Simple);
   auto* toggle = g->AddComponent<eng::Toggle>();
   toggle->SetGroup(&group);
-  if (term) MenuText(scene, g->transform(), "Label", {0, 0}, kCardSize - eng::Vec2{12, 12}, term, style::kBodyFont, 22, style::kInk);
+  if (term)
+    MenuText(scene, g->transform(), "Label", {0, 0}, kCardSize - eng::Vec2{12, 12}, term, style::kBodyFont, 22,
+             style::kInk);
   return toggle;
 }
 
@@ -131,9 +135,12 @@ void BuildCardPanel(eng::Scene& scene, eng::Transform& frame, interfaceOptions& 
     const char* call;
   };
   const Design backDesigns[] = {
-      {&interfaceOptions::CardBack1, &interfaceOptions::CardBack1Glow, &interfaceOptions::Deck1, "interfaceOptions.Deck1"},
-      {&interfaceOptions::CardBack2, &interfaceOptions::CardBack2Glow, &interfaceOptions::Deck2, "interfaceOptions.Deck2"},
-      {&interfaceOptions::CardBack3, &interfaceOptions::CardBack3Glow, &interfaceOptions::Deck3, "interfaceOptions.Deck3"},
+      {&interfaceOptions::CardBack1, &interfaceOptions::CardBack1Glow, &interfaceOptions::Deck1,
+       "interfaceOptions.Deck1"},
+      {&interfaceOptions::CardBack2, &interfaceOptions::CardBack2Glow, &interfaceOptions::Deck2,
+       "interfaceOptions.Deck2"},
+      {&interfaceOptions::CardBack3, &interfaceOptions::CardBack3Glow, &interfaceOptions::Deck3,
+       "interfaceOptions.Deck3"},
   };
   const Design faceDesigns[] = {
       {&interfaceOptions::CardFront1, &interfaceOptions::CardFront1Glow, &interfaceOptions::Front1,
@@ -149,7 +156,12 @@ void BuildCardPanel(eng::Scene& scene, eng::Transform& frame, interfaceOptions& 
                                        nullptr, *backGroup, options.*d.glow);
     options.*d.toggle = toggle;
     auto choose = d.choose;
-    OnToggle(*toggle, [&options, choose](bool on) { if (on) (options.*choose)(); }, d.call);
+    OnToggle(
+        *toggle,
+        [&options, choose](bool on) {
+          if (on) (options.*choose)();
+        },
+        d.call);
   }
   for (int i = 0; i < 2; ++i) {
     const Design& d = faceDesigns[i];
@@ -157,10 +169,16 @@ void BuildCardPanel(eng::Scene& scene, eng::Transform& frame, interfaceOptions& 
                                        "HudAtlas/panel_light", faceTerms[i], *faceGroup, options.*d.glow);
     options.*d.toggle = toggle;
     auto choose = d.choose;
-    OnToggle(*toggle, [&options, choose](bool on) { if (on) (options.*choose)(); }, d.call);
+    OnToggle(
+        *toggle,
+        [&options, choose](bool on) {
+          if (on) (options.*choose)();
+        },
+        d.call);
   }
-  MenuButton(scene, t, "btClose", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_grey", "close",
-             [&options] { options.CardBackClose(); }, "interfaceOptions.CardBackClose");
+  MenuButton(
+      scene, t, "btClose", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_grey", "close",
+      [&options] { options.CardBackClose(); }, "interfaceOptions.CardBackClose");
   panel->SetActive(false);
 }
 
@@ -171,8 +189,8 @@ struct LanguageButton {
 
 // The shipped languages; each sits at its flag's toggle index.
 constexpr LanguageButton kLanguages[] = {
-    {GameLanguage::English, "Usa"},       {GameLanguage::Portuguese, "Brazil"}, {GameLanguage::Spanish, "Spain"},
-    {GameLanguage::French, "France"},     {GameLanguage::German, "Germany"},
+    {GameLanguage::English, "Usa"},   {GameLanguage::Portuguese, "Brazil"}, {GameLanguage::Spanish, "Spain"},
+    {GameLanguage::French, "France"}, {GameLanguage::German, "Germany"},
 };
 
 void BuildLanguagePanel(eng::Scene& scene, eng::Transform& frame, interfaceOptions& options) {
@@ -196,11 +214,17 @@ void BuildLanguagePanel(eng::Scene& scene, eng::Transform& frame, interfaceOptio
     auto* select = g->AddComponent<SelectLanguage>();
     select->GameLanguage = b.language;
     select->Options = &options;
-    OnToggle(*toggle, [select](bool on) { if (on) select->Select(); }, "SelectLanguage.Select");
+    OnToggle(
+        *toggle,
+        [select](bool on) {
+          if (on) select->Select();
+        },
+        "SelectLanguage.Select");
     options.LanguageToggles[LanguageMarkOf(StoredLanguageName(b.language)).toggle] = toggle;
   }
-  MenuButton(scene, t, "btClose", {0, -120}, kButton, "HudAtlas/button_grey", "close",
-             [&options] { options.LanguageClose(); }, "interfaceOptions.LanguageClose");
+  MenuButton(
+      scene, t, "btClose", {0, -120}, kButton, "HudAtlas/button_grey", "close", [&options] { options.LanguageClose(); },
+      "interfaceOptions.LanguageClose");
   panel->SetActive(false);
 }
 
@@ -215,47 +239,52 @@ eng::GameObject* BuildOptionsDialog(eng::Scene& scene, eng::Transform* parent) {
   options->SFXVolume = VolumeSlider(scene, f, "SFXVolume", "sounds", 100, &interfaceOptions::SetSFXVolume, *options,
                                     "interfaceOptions.SetSFXVolume");
   options->cbFullScreen = CheckBox(scene, f, "cbFullScreen", "fullscreen", {kLeftX, 20});
-  OnToggle(*options->cbFullScreen, [options](bool v) { options->FullScreen(v); }, "interfaceOptions.FullScreen");
+  OnToggle(
+      *options->cbFullScreen, [options](bool v) { options->FullScreen(v); }, "interfaceOptions.FullScreen");
   options->cbCustomCursor = CheckBox(scene, f, "cbCustomCursor", "customcursor", {kLeftX, -36});
-  OnToggle(*options->cbCustomCursor, [options](bool v) { options->CustomCursor(v); },
-           "interfaceOptions.CustomCursor");
+  OnToggle(
+      *options->cbCustomCursor, [options](bool v) { options->CustomCursor(v); }, "interfaceOptions.CustomCursor");
   options->cbShowHelp = CheckBox(scene, f, "cbShowHelp", "showhelp", {kLeftX, -92});
-  OnToggle(*options->cbShowHelp, [options](bool v) { options->ShowHelp(v); }, "interfaceOptions.ShowHelp");
+  OnToggle(
+      *options->cbShowHelp, [options](bool v) { options->ShowHelp(v); }, "interfaceOptions.ShowHelp");
   options->cbReducedMotion = CheckBox(scene, f, "cbReducedMotion", "reducedmotion", {kLeftX, -148});
-  OnToggle(*options->cbReducedMotion, [options](bool v) { options->ReducedMotion(v); },
-           "interfaceOptions.ReducedMotion");
+  OnToggle(
+      *options->cbReducedMotion, [options](bool v) { options->ReducedMotion(v); }, "interfaceOptions.ReducedMotion");
   options->cbMarkPlayable = CheckBox(scene, f, "cbMarkPlayable", "markplayable", {kLeftX, -204});
-  OnToggle(*options->cbMarkPlayable, [options](bool v) { options->MarkPlayable(v); },
-           "interfaceOptions.MarkPlayable");
+  OnToggle(
+      *options->cbMarkPlayable, [options](bool v) { options->MarkPlayable(v); }, "interfaceOptions.MarkPlayable");
 
-  MenuButton(scene, f, "btCardBack", {kRightX, 190}, kButton, "HudAtlas/button_purple", "carddesign",
-             [options] { options->CardBack(); }, "interfaceOptions.CardBack");
+  MenuButton(
+      scene, f, "btCardBack", {kRightX, 190}, kButton, "HudAtlas/button_purple", "carddesign",
+      [options] { options->CardBack(); }, "interfaceOptions.CardBack");
   eng::GameObject* flagFrame = widgets::Node(scene, f, "btFlagFrame", widgets::kCentre, {kRightX, 100}, kButton);
-  eng::Button* language = MenuButton(scene, flagFrame->transform(), "btLanguage", {0, 0}, kButton,
-                                     "HudAtlas/button_teal", "language", [options] { options->Language(); },
-                                     "interfaceOptions.Language");
+  eng::Button* language = MenuButton(
+      scene, flagFrame->transform(), "btLanguage", {0, 0}, kButton, "HudAtlas/button_teal", "language",
+      [options] { options->Language(); }, "interfaceOptions.Language");
   eng::GameObject* flag = scene.CreateObject("btFlag", &language->transform());
   eng::RectTransform::Of(*flag).SetFixed({0, 0.5f}, {kFlagSize.x / 2 + 6, 0}, kFlagSize * 0.8f);
   options->btFlag = widgets::AddImage(*flag, std::string(interfaceOptions::kFlagAtlas) + "/Usa");
   options->btFlag->raycastTarget = false;
-  options->btnCredits = &MenuButton(scene, f, "btnCredits", {kRightX, 100}, kButton, "HudAtlas/button_purple",
-                                    "credits", [options] { options->Credits(); }, "interfaceOptions.Credits")
+  options->btnCredits = &MenuButton(
+                             scene, f, "btnCredits", {kRightX, 100}, kButton, "HudAtlas/button_purple", "credits",
+                             [options] { options->Credits(); }, "interfaceOptions.Credits")
                              ->gameObject();
   MenuText(scene, f, "labelKeys", {kRightX, kKeysTop}, kKeysLine, "keys_title", style::kBodyFont, kFontSize);
   const char* keys[] = {"keys_move", "keys_play", "keys_undo", "keys_boosters", "keys_back"};
   float y = kKeysTop;
   for (const char* term : keys) {
     y -= kKeysLine.y;
-    eng::Text* line =
-        MenuText(scene, f, std::string("label_") + term, {kRightX, y}, kKeysLine, term, style::kBodyFont, kKeysFontSize);
+    eng::Text* line = MenuText(scene, f, std::string("label_") + term, {kRightX, y}, kKeysLine, term, style::kBodyFont,
+                               kKeysFontSize);
     line->SetAlignment(eng::TextAnchor::MiddleLeft);
     line->SetAutoSize(true);
     line->SetAutoSizeMin(kMinKeysFontSize);
     line->SetAutoSizeMax(kKeysFontSize);
   }
 
-  eng::Button* ok = MenuButton(scene, f, "btOk", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_green", "ok",
-                               [options] { options->Ok(); }, "interfaceOptions.Ok");
+  eng::Button* ok = MenuButton(
+      scene, f, "btOk", {0, -kFrame.y / 2 + 60}, kButton, "HudAtlas/button_green", "ok", [options] { options->Ok(); },
+      "interfaceOptions.Ok");
   parts.dialog->OkButton = ok;
   parts.dialog->EscapeButton = ok;
   BuildCardPanel(scene, f, *options);

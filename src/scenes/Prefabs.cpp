@@ -6,8 +6,8 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/Services.h"
 #include "scenes/MapScene.h"
+#include "scenes/Services.h"
 
 namespace game {
 

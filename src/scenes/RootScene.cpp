@@ -2,10 +2,10 @@
 
 #include "core/Main.h"
 #include "core/MusicSfx.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -94,8 +94,10 @@ void BuildRootScene(eng::Scene& scene, const RootSetup& setup) {
   auto* overlayImage = overlay->AddComponent<eng::Image>();
   overlayImage->SetColor(style::kOverlay);
   overlayImage->raycastTarget = false;
-  root->BuildVersion = widgets::Label(scene, overlay->transform(), "BuildVersion", {0, 1}, {0, 0}, kVersionSize, kOverlayText);
-  root->BuildFPS = widgets::Label(scene, overlay->transform(), "BuildFPS", {0, 1}, kFpsPosition, kFpsSize, kOverlayText);
+  root->BuildVersion =
+      widgets::Label(scene, overlay->transform(), "BuildVersion", {0, 1}, {0, 0}, kVersionSize, kOverlayText);
+  root->BuildFPS =
+      widgets::Label(scene, overlay->transform(), "BuildFPS", {0, 1}, kFpsPosition, kFpsSize, kOverlayText);
   overlay->SetActive(false);
 
   eng::GameObject* cursor = scene.CreateObject("GameCursor", &rootObject->transform());

@@ -1,17 +1,17 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/CreditsScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EffectsReview.h"
-#include "scenes/LevelScene.h"
-#include "scenes/RootScene.h"
-#include "scenes/LoadingScene.h"
-#include "scenes/StartScenes.h"
-#include "scenes/MainMenuScene.h"
-#include "scenes/CreditsScene.h"
 #include "scenes/GalleryScene.h"
-#include "scenes/Services.h"
+#include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/RootScene.h"
+#include "scenes/Services.h"
+#include "scenes/StartScenes.h"
 #include "scenes/StoryScenes.h"
 
 namespace game {
@@ -23,9 +23,8 @@ void RegisterScenes(eng::SceneManager& scenes, Services& services) {
   RegisterRootScenes(scenes, services.root);
   RegisterLoadingScene(scenes);
   RegisterStartScenes(scenes, services.menu);
-  scenes.Register(kMapSceneName, [&services](eng::Scene& scene) {
-    BuildMapScene(scene, services.map, services.root.shareFolder);
-  });
+  scenes.Register(kMapSceneName,
+                  [&services](eng::Scene& scene) { BuildMapScene(scene, services.map, services.root.shareFolder); });
   RegisterStoryScenes(scenes);
   RegisterMainMenuScenes(scenes, services.menu);
   RegisterCreditsScene(scenes);

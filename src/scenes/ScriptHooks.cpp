@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "core/Main.h"
+#include "core/SaveProbes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Text.h"
 #include "scenes/AchievementScreens.h"
 #include "scenes/DemoController.h"
-#include "core/Main.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/StoryScenes.h"
-#include "core/SaveProbes.h"
 
 namespace game {
 
@@ -28,7 +28,8 @@ void ConnectScriptRunner(eng::ScriptRunner& runner) {
   RegisterMenuProbes(runner.probes());
   RegisterMapProbes(runner);
   RegisterStoryProbes(runner.probes());
-  SaveProbes::Register(runner.probes(), []() -> const SaveData* { return Main::main ? &Main::main->SaveData : nullptr; });
+  SaveProbes::Register(runner.probes(),
+                       []() -> const SaveData* { return Main::main ? &Main::main->SaveData : nullptr; });
 }
 
 namespace {

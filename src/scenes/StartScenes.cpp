@@ -1,11 +1,11 @@
 #include "scenes/StartScenes.h"
 
 #include "core/Main.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,11 +19,11 @@
 #include "ui/Dialog.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
+#include "ui/MenuSeams.h"
 #include "ui/PreLoading.h"
 #include "ui/PublisherSplash.h"
 #include "ui/Splash.h"
 #include "ui/SpriteFadeInOut.h"
-#include "ui/MenuSeams.h"
 #include "ui/formAppTracking.h"
 #include "ui/formTermsPrivacy.h"
 
@@ -48,8 +48,7 @@ eng::Transform& Screen(eng::Scene& scene, const char* name, eng::Color backgroun
 
 // A hidden dialog in the game's look: a dark backdrop over the screen and a
 // framed panel with a title in the display face; the texts are terms.
-Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name, const char* title,
-                    const char* body) {
+Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name, const char* title, const char* body) {
   const eng::Localization& texts = scene.engine().localization();
   eng::GameObject* root = scene.CreateObject(name, &parent);
   eng::RectTransform::Of(*root).SetStretch();
@@ -64,9 +63,11 @@ Dialog* BuildDialog(eng::Scene& scene, eng::Transform& parent, const char* name,
   auto* frame = panel->AddComponent<eng::Image>();
   frame->SetSprite("HudAtlas/panel");
   frame->SetType(eng::Image::Type::Sliced);
-  widgets::Label(scene, panel->transform(), "labelTitle", widgets::kCentre, {0, 160}, {680, 80}, {style::kDisplayFont, kTitleFontSize, style::kMarigold})
+  widgets::Label(scene, panel->transform(), "labelTitle", widgets::kCentre, {0, 160}, {680, 80},
+                 {style::kDisplayFont, kTitleFontSize, style::kMarigold})
       ->SetText(texts.GetTranslation(title));
-  eng::Text* text = widgets::Label(scene, panel->transform(), "labelText", widgets::kCentre, {0, -20}, {660, 260}, {style::kBodyFont, kBodyFontSize, style::kMarigold});
+  eng::Text* text = widgets::Label(scene, panel->transform(), "labelText", widgets::kCentre, {0, -20}, {660, 260},
+                                   {style::kBodyFont, kBodyFontSize, style::kMarigold});
   text->SetColor(eng::Color::White());
   text->SetText(texts.GetTranslation(body));
   root->SetActive(false);
@@ -80,12 +81,15 @@ Dialog* BuildTermsDialog(eng::Scene& scene, eng::Transform& parent, eng::Links* 
   auto* terms = dialog->gameObject().AddComponent<formTermsPrivacy>();
   terms->links = links;
   eng::Transform& panel = *dialog->transform().Find("Panel");
-  MenuButton(scene, panel, "btPrivacy", {-240, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "privacy",
-             [terms] { terms->Privacy(); }, "formTermsPrivacy.Privacy");
-  MenuButton(scene, panel, "btTerms", {0, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "terms",
-             [terms] { terms->Terms(); }, "formTermsPrivacy.Terms");
-  dialog->OkButton = MenuButton(scene, panel, "btAccept", {240, kTermsButtonY}, kTermsButton, "HudAtlas/button_green",
-                                "accept", [terms] { terms->Close(); }, "formTermsPrivacy.Close");
+  MenuButton(
+      scene, panel, "btPrivacy", {-240, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "privacy",
+      [terms] { terms->Privacy(); }, "formTermsPrivacy.Privacy");
+  MenuButton(
+      scene, panel, "btTerms", {0, kTermsButtonY}, kTermsButton, "HudAtlas/button_teal", "terms",
+      [terms] { terms->Terms(); }, "formTermsPrivacy.Terms");
+  dialog->OkButton = MenuButton(
+      scene, panel, "btAccept", {240, kTermsButtonY}, kTermsButton, "HudAtlas/button_green", "accept",
+      [terms] { terms->Close(); }, "formTermsPrivacy.Close");
   return dialog;
 }
 
@@ -122,7 +126,8 @@ void BuildPreLoadingScene(eng::Scene& scene, const MenuSeams& seams) {
   auto* pre = screen->AddComponent<PreLoading>();
   pre->CanvasGroup = screen->AddComponent<eng::CanvasGroup>();
   pre->Logo = BuildLogo(scene, screen->transform(), 110);
-  pre->label = widgets::Label(scene, screen->transform(), "label", widgets::kCentre, {0, kLabelY}, {600, 60}, {style::kDisplayFont, 44, style::kMarigold});
+  pre->label = widgets::Label(scene, screen->transform(), "label", widgets::kCentre, {0, kLabelY}, {600, 60},
+                              {style::kDisplayFont, 44, style::kMarigold});
   eng::GameObject* bar = scene.CreateObject("Bar", &screen->transform());
   eng::RectTransform::Of(*bar).SetFixed({0.5f, 0.5f}, {0, kBarY}, kBarSize);
   auto* back = bar->AddComponent<eng::Image>();

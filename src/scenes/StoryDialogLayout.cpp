@@ -49,9 +49,9 @@ eng::Image* Picture(eng::Scene& scene, eng::Transform& parent, const std::string
 }  // namespace
 
 void BuildStoryDialog(eng::Scene& scene, eng::Transform& layer, Map& map) {
-  scene.engine().audio().AddGroup(kSoundGroup, {"show_shaman", "show_manuel", "show_maria", "show_mariachi",
-                                                "show_emmanuel", "show_sebastian", "show_generic",
-                                                "show_eljusticiero", "sfx -bonus", "found_item"});
+  scene.engine().audio().AddGroup(
+      kSoundGroup, {"show_shaman", "show_manuel", "show_maria", "show_mariachi", "show_emmanuel", "show_sebastian",
+                    "show_generic", "show_eljusticiero", "sfx -bonus", "found_item"});
   eng::GameObject* controller = scene.CreateObject("MapDialogs", &layer);
   eng::RectTransform::Of(*controller).SetStretch();
   auto* panel = controller->AddComponent<MapDialog>();
@@ -79,10 +79,12 @@ void BuildStoryDialog(eng::Scene& scene, eng::Transform& layer, Map& map) {
   frameImage->SetSprite("HudAtlas/panel");
   frameImage->SetType(eng::Image::Type::Sliced);
   eng::Transform& f = frame->transform();
-  panel->labelTitle = MenuText(scene, f, "labelTitle", {0, 80}, kNameSize, "", style::kDisplayFont, 34, style::kMarigold);
+  panel->labelTitle =
+      MenuText(scene, f, "labelTitle", {0, 80}, kNameSize, "", style::kDisplayFont, 34, style::kMarigold);
   panel->label = MenuText(scene, f, "label", {0, 0}, kWordsSize, "", style::kBodyFont, 26, style::kInk);
-  panel->btOk = MenuButton(scene, f, "btOk", {kFrameSize.x / 2 - 60, -kFrameSize.y / 2 + 10}, kOkSize,
-                           "HudAtlas/button_green", "ok", [panel] { panel->Close(); }, "MapDialog.Close");
+  panel->btOk = MenuButton(
+      scene, f, "btOk", {kFrameSize.x / 2 - 60, -kFrameSize.y / 2 + 10}, kOkSize, "HudAtlas/button_green", "ok",
+      [panel] { panel->Close(); }, "MapDialog.Close");
   dialog->OkButton = panel->btOk;
   dialog->EscapeButton = panel->btOk;
   root->SetActive(false);

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "core/Main.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/script/ProbeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "core/Main.h"
-#include "engine/script/ProbeRegistry.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Widgets.h"
 #include "story/Ending.h"
@@ -76,11 +76,13 @@ void BuildIntroScene(eng::Scene& scene) {
     intro->Labels[i] = Caption(scene, introObject->transform(), "Intro" + number + "Label", kCaptionAt, kCaptionSize,
                                "intro" + number, kCaptionFontSize);
   }
-  eng::Button* skip = MenuButton(scene, introObject->transform(), "btSkip", {0, 0}, kSkipSize,
-                                 "HudAtlas/button_grey", "skip", [intro] { intro->Skip(); }, "Intro.Skip");
+  eng::Button* skip = MenuButton(
+      scene, introObject->transform(), "btSkip", {0, 0}, kSkipSize, "HudAtlas/button_grey", "skip",
+      [intro] { intro->Skip(); }, "Intro.Skip");
   eng::RectTransform::Of(skip->gameObject()).SetFixed({1, 1}, kSkipAt, kSkipSize);
   intro->btSkip = skip->gameObject().AddComponent<eng::CanvasGroup>();
-  AddKeyListener(*introObject, [intro] { intro->Skip(); }, {}, "Intro.Skip");
+  AddKeyListener(
+      *introObject, [intro] { intro->Skip(); }, {}, "Intro.Skip");
 }
 
 void BuildEndingScene(eng::Scene& scene) {
@@ -89,8 +91,8 @@ void BuildEndingScene(eng::Scene& scene) {
   eng::RectTransform::Of(*endingObject).SetStretch();
   auto* ending = endingObject->AddComponent<Ending>();
   ending->EndingSprite = StoryPicture(scene, endingObject->transform(), "EndingSprite", "ending");
-  eng::Text* label = Caption(scene, endingObject->transform(), "EndingLabel", {0, 0}, kEndingTextSize, "ending",
-                             kEndingFontSize);
+  eng::Text* label =
+      Caption(scene, endingObject->transform(), "EndingLabel", {0, 0}, kEndingTextSize, "ending", kEndingFontSize);
   label->SetAlpha(1);
   ending->EndingLabel = label;
 }

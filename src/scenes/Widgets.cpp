@@ -85,8 +85,8 @@ eng::Button* CaptionButton(eng::Scene& scene, eng::Transform& parent, const std:
                            eng::Vec2 size, const ButtonLook& look) {
   eng::Button* button = PictureButton(scene, parent, name, sprite, anchor, at, size, look.type);
   if (caption.empty()) return button;
-  eng::Text* text = Label(scene, button->transform(), "Text", kCentre, look.captionOffset, size - look.captionPadding,
-                          look.caption);
+  eng::Text* text =
+      Label(scene, button->transform(), "Text", kCentre, look.captionOffset, size - look.captionPadding, look.caption);
   text->SetText(caption);
   button->alsoTinted.emplace_back(text);
   return button;

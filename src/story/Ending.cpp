@@ -1,9 +1,9 @@
 #include "story/Ending.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "ui/LoadingScreen.h"
 
 namespace game {

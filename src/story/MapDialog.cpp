@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "map/Book.h"
 #include "map/Map.h"
@@ -72,8 +72,9 @@ void MapDialog::Show(const std::string& dialogTag, std::vector<MapDialogInfo> di
   FoundItemToBook.clear();
   DialogTag = dialogTag;
   DialogsList = std::move(dialogs);
-  for (eng::Component* part : {static_cast<eng::Component*>(Char1.get()), static_cast<eng::Component*>(Char2.get()),
-                               static_cast<eng::Component*>(labelTitle.get()), static_cast<eng::Component*>(label.get())})
+  for (eng::Component* part :
+       {static_cast<eng::Component*>(Char1.get()), static_cast<eng::Component*>(Char2.get()),
+        static_cast<eng::Component*>(labelTitle.get()), static_cast<eng::Component*>(label.get())})
     if (part) part->gameObject().SetActive(false);
   if (DialogsList.empty() || !dialog()) return;
   MapDialogInfo first = DialogsList.front();
@@ -208,8 +209,10 @@ void MapDialog::ItemFoundToChar(const std::string& item, eng::Ref<eng::Image> to
           eng::Transform& ok = btOk->transform();
           ok.SetLocalScale({0, 0, 1});
           eng::Ref<eng::Button> button = btOk;
-          eng::DOScale(ok, 1.0f, kOkGrowSeconds).SetDelay(kItemTextDelay).SetEase(eng::Ease::OutBack).OnComplete(
-              [button] {
+          eng::DOScale(ok, 1.0f, kOkGrowSeconds)
+              .SetDelay(kItemTextDelay)
+              .SetEase(eng::Ease::OutBack)
+              .OnComplete([button] {
                 if (button) button->gameObject().SetActive(true);
               });
         }
@@ -262,17 +265,20 @@ void MapDialog::FlyBookAway() {
   const eng::Ref<eng::Image> left = Char1;
   Invoke(
       [this, book, left] {
-        if (MapSprite::instance) MapSprite::instance->Spawn(left ? left->transform().position() : eng::Vec3{}, kRecipeBook, {});
-        eng::DOScale(*book, eng::Vec3{0, 0, 1}, kBookShrinkSeconds).SetEase(eng::Ease::InBack).OnComplete([this, book, left] {
-          book->gameObject().SetActive(false);
-          Invoke(
-              [this, left] {
-                if (left) eng::DOScale(left->transform(), 1.0f, 0.1f);
-                if (btOk) btOk->gameObject().SetActive(true);
-                Close();
-              },
-              kBookEndWait);
-        });
+        if (MapSprite::instance)
+          MapSprite::instance->Spawn(left ? left->transform().position() : eng::Vec3{}, kRecipeBook, {});
+        eng::DOScale(*book, eng::Vec3{0, 0, 1}, kBookShrinkSeconds)
+            .SetEase(eng::Ease::InBack)
+            .OnComplete([this, book, left] {
+              book->gameObject().SetActive(false);
+              Invoke(
+                  [this, left] {
+                    if (left) eng::DOScale(left->transform(), 1.0f, 0.1f);
+                    if (btOk) btOk->gameObject().SetActive(true);
+                    Close();
+                  },
+                  kBookEndWait);
+            });
       },
       kBookShrinkAt);
 }

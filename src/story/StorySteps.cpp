@@ -81,28 +81,22 @@ std::vector<StoryStep> BuildSteps() {
       Step(71, "dialog71", 7, {E("dialog71", 93).ToChar("object_21", 94), E("dialog72", 2).ToBook("ingred_17")}),
       Step(72, "dialog72", 8,
            {E("dialog73", 101), E("dialog74", 2), E("dialog75", 101), E("dialog76", 2).Unlock("object_22")}),
-      Step(75, "dialog75", 8,
-           {E("dialog77", 101).ToChar("object_22", 102), E("dialog78", 2).Unlock("object_23")}),
-      Step(77, "dialog77", 8,
-           {E("dialog79", 102).ToChar("object_23", 103), E("dialog80", 2).Unlock("object_24")}),
+      Step(75, "dialog75", 8, {E("dialog77", 101).ToChar("object_22", 102), E("dialog78", 2).Unlock("object_23")}),
+      Step(77, "dialog77", 8, {E("dialog79", 102).ToChar("object_23", 103), E("dialog80", 2).Unlock("object_24")}),
       Step(81, "dialog81", 8, {E("dialog81", 103).ToChar("object_24", 104).ToBook("ingred_18")}),
       Step(82, "dialog82", 9, {E("dialog82", 111), E("dialog83", 2), E("dialog84", 111).Unlock("object_25")}),
       Step(84, "dialog84", 9,
            {E("dialog85", 2), E("dialog86", 111).ToChar("object_25", 112), E("dialog87", 2).Unlock("object_26")}),
-      Step(87, "dialog87", 9,
-           {E("dialog88", 112).ToChar("object_26", 113), E("dialog89", 2).Unlock("object_27")}),
-      Step(91, "dialog91", 9,
-           {E("dialog90", 113).ToChar("object_27", 114), E("dialog91", 2).ToBook("ingred_19")}),
+      Step(87, "dialog87", 9, {E("dialog88", 112).ToChar("object_26", 113), E("dialog89", 2).Unlock("object_27")}),
+      Step(91, "dialog91", 9, {E("dialog90", 113).ToChar("object_27", 114), E("dialog91", 2).ToBook("ingred_19")}),
       Step(92, "dialog92", 10,
            {E("dialog92", 121), E("dialog93", 2), E("dialog94", 131), E("dialog95", 2), E("dialog96", 121),
             E("dialog97", 2).Unlock("object_28")}),
       Step(94, "dialog94", 10,
-           {E("dialog98", 121).ToChar("object_28", 122), E("dialog99", 131), E("dialog100", 2),
-            E("dialog101", 131), E("dialog102", 2).Unlock("object_29")}),
-      Step(96, "dialog96", 10,
-           {E("dialog103", 131).ToChar("object_29", 132), E("dialog104", 2).Unlock("object_30")}),
-      Step(98, "dialog98", 10,
-           {E("dialog105", 132).ToChar("object_30", 133), E("dialog106", 2).Unlock("object_31")}),
+           {E("dialog98", 121).ToChar("object_28", 122), E("dialog99", 131), E("dialog100", 2), E("dialog101", 131),
+            E("dialog102", 2).Unlock("object_29")}),
+      Step(96, "dialog96", 10, {E("dialog103", 131).ToChar("object_29", 132), E("dialog104", 2).Unlock("object_30")}),
+      Step(98, "dialog98", 10, {E("dialog105", 132).ToChar("object_30", 133), E("dialog106", 2).Unlock("object_31")}),
       Step(StorySteps::kEndLevel, StorySteps::kLastTag, 10,
            {E("dialog107", 133).ToChar("object_31", 134), E("dialog108", 2), E("dialog109", 134),
             E("", 122).ToChar("book"), E("dialog110", 2)}),
@@ -111,10 +105,10 @@ std::vector<StoryStep> BuildSteps() {
 
 std::vector<MapPickUp> BuildPickUps() {
   const std::pair<int, int> table[] = {
-      {5, 2},   {8, 1},   {10, 4},  {13, 6},  {14, 8},  {16, 7},  {17, 3},  {19, 5},  {23, 2},  {25, 8},  {28, 3},
-      {29, 5},  {30, 1},  {33, 4},  {37, 7},  {39, 2},  {40, 6},  {43, 5},  {46, 3},  {47, 4},  {49, 2},  {50, 6},
-      {53, 1},  {56, 3},  {57, 2},  {60, 5},  {63, 10}, {66, 3},  {67, 2},  {70, 8},  {73, 4},  {78, 11}, {78, 2},
-      {79, 5},  {83, 3},  {86, 6},  {89, 9},  {90, 4},  {93, 3},  {99, 2},  {100, 1},
+      {5, 2},  {8, 1},  {10, 4}, {13, 6}, {14, 8},  {16, 7}, {17, 3}, {19, 5},  {23, 2}, {25, 8},  {28, 3},
+      {29, 5}, {30, 1}, {33, 4}, {37, 7}, {39, 2},  {40, 6}, {43, 5}, {46, 3},  {47, 4}, {49, 2},  {50, 6},
+      {53, 1}, {56, 3}, {57, 2}, {60, 5}, {63, 10}, {66, 3}, {67, 2}, {70, 8},  {73, 4}, {78, 11}, {78, 2},
+      {79, 5}, {83, 3}, {86, 6}, {89, 9}, {90, 4},  {93, 3}, {99, 2}, {100, 1},
   };
   std::vector<MapPickUp> pickUps;
   for (const auto& [level, number] : table) {
@@ -179,15 +173,29 @@ std::string StorySteps::CharSound(int number) {
   if (CharNumberToText(number).empty()) return {};
   const int who = number < 10 ? number : number / 10;
   switch (who) {
-    case 1: case 13: return "show_shaman";
-    case 2: case 10: return "show_manuel";
-    case 3: case 6: case 12: return "show_maria";
-    case 4: return "show_mariachi";
-    case 5: case 7: return "show_emmanuel";
-    case 8: return "show_sebastian";
-    case 9: return number <= 92 ? "show_generic" : "";
-    case 11: return "show_eljusticiero";
-    default: return {};
+    case 1:
+    case 13:
+      return "show_shaman";
+    case 2:
+    case 10:
+      return "show_manuel";
+    case 3:
+    case 6:
+    case 12:
+      return "show_maria";
+    case 4:
+      return "show_mariachi";
+    case 5:
+    case 7:
+      return "show_emmanuel";
+    case 8:
+      return "show_sebastian";
+    case 9:
+      return number <= 92 ? "show_generic" : "";
+    case 11:
+      return "show_eljusticiero";
+    default:
+      return {};
   }
 }
 

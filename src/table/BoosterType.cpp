@@ -6,22 +6,31 @@ namespace game {
 
 std::optional<BoosterType> BoosterOf(CardType kind) {
   switch (kind) {
-    case CardType::Joker: return BoosterType::Joker;
-    case CardType::Shuffle: return BoosterType::Shuffle;
-    case CardType::ExtraCards: return BoosterType::ExtraCards;
-    case CardType::ExtraSlot: return BoosterType::ExtraSlot;
-    case CardType::Undo: return BoosterType::Undo;
-    case CardType::CrystalBall: return BoosterType::CrystalBall;
-    case CardType::Sword: return BoosterType::Sword;
-    case CardType::Cannon: return BoosterType::Cannon;
-    default: return std::nullopt;
+    case CardType::Joker:
+      return BoosterType::Joker;
+    case CardType::Shuffle:
+      return BoosterType::Shuffle;
+    case CardType::ExtraCards:
+      return BoosterType::ExtraCards;
+    case CardType::ExtraSlot:
+      return BoosterType::ExtraSlot;
+    case CardType::Undo:
+      return BoosterType::Undo;
+    case CardType::CrystalBall:
+      return BoosterType::CrystalBall;
+    case CardType::Sword:
+      return BoosterType::Sword;
+    case CardType::Cannon:
+      return BoosterType::Cannon;
+    default:
+      return std::nullopt;
   }
 }
 
 namespace {
 
-constexpr std::string_view kNames[] = {"Shuffle", "ExtraCards", "ExtraSlot", "Joker",
-                                       "Undo",    "CrystalBall", "Sword",   "Cannon"};
+constexpr std::string_view kNames[] = {"Shuffle", "ExtraCards",  "ExtraSlot", "Joker",
+                                       "Undo",    "CrystalBall", "Sword",     "Cannon"};
 
 }  // namespace
 

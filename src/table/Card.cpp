@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/AchievementNames.h"
 #include "table/CardBoard.h"
 #include "table/CardLook.h"
+#include "table/CardObstacles.h"
 #include "table/EditorSelection.h"
 #include "table/HintDialog.h"
 #include "table/InputBlock.h"
 #include "table/LevelControl.h"
 #include "table/PlayableCards.h"
+#include "table/SpecialCards.h"
 #include "table/TableAchievements.h"
 #include "table/TableBoosters.h"
 #include "table/TablePlayer.h"
-#include "table/CardObstacles.h"
-#include "table/SpecialCards.h"
 
 namespace game {
 
@@ -41,20 +41,29 @@ void Erase(std::vector<Card*>& list, const Card* card) { std::erase(list, card);
 
 std::string RankName(int number) {
   switch (number) {
-    case 1: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    default: return std::to_string(number);
+    case 1:
+      return "A";
+    case 11:
+      return "J";
+    case 12:
+      return "Q";
+    case 13:
+      return "K";
+    default:
+      return std::to_string(number);
   }
 }
 
 const char* SuitMark(Naipe naipe) {
   switch (naipe) {
-    case Naipe::Club: return "_C";
-    case Naipe::Diamond: return "_D";
-    case Naipe::Heart: return "_H";
-    case Naipe::Spade: return "_S";
+    case Naipe::Club:
+      return "_C";
+    case Naipe::Diamond:
+      return "_D";
+    case Naipe::Heart:
+      return "_H";
+    case Naipe::Spade:
+      return "_S";
   }
   return "_C";
 }
@@ -121,8 +130,7 @@ void Card::SetObstacle(ObstacleKind obstacle) {
   if (FireAnimation && obstacle != ObstacleKind::Fire) FireAnimation->SetActive(false);
 }
 
-void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, ObstacleKind _Obstacle,
-                bool _Fixed) {
+void Card::Init(CardType _cardtype, int _cardNumber, Naipe _naipe, bool _Flipped, ObstacleKind _Obstacle, bool _Fixed) {
   Info.CardType = _cardtype;
   Info.CardNumber = _cardNumber;
   AdjustCardSprite();
@@ -164,8 +172,7 @@ void Card::AdjustCardSprite() {
   }
 
   if (board) {
-    const std::string picture =
-        Info.CardType == CardType::Card ? board->GetCardSprite(name) : board->GetSprite(name);
+    const std::string picture = Info.CardType == CardType::Card ? board->GetCardSprite(name) : board->GetSprite(name);
     if (frontSprite) frontSprite->SetSprite(picture);
   } else if (frontSprite) {
     frontSprite->SetSprite(name);
@@ -334,8 +341,7 @@ void Card::FlipToDeckVirado(int _Deck) {
   t.SetPosition(t.position() - eng::Vec3(0, 0, kToWasteNearer));
 
   const int count = t.parent() ? t.parent()->childCount() : 1;
-  eng::DOLocalMove(t, {0, 0, -static_cast<float>(count + 1)}, kToWasteSeconds)
-      .SetEase(eng::Ease::InOutSine);
+  eng::DOLocalMove(t, {0, 0, -static_cast<float>(count + 1)}, kToWasteSeconds).SetEase(eng::Ease::InOutSine);
   if (second && count == 2) {
     UndoInfo.CanUndo = false;
     board->SetCanUseUndowNow(false);
@@ -344,8 +350,7 @@ void Card::FlipToDeckVirado(int _Deck) {
   if (Base) {
     eng::Transform& base = Base->transform();
     if (fromTable) {
-      eng::DOLocalRotate(base, {0, 0, 360}, kSpinSeconds, eng::RotateMode::FastBeyond360)
-          .SetEase(eng::Ease::OutBack);
+      eng::DOLocalRotate(base, {0, 0, 360}, kSpinSeconds, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::OutBack);
       eng::DOScale(Base->transform(), {kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
           .SetEase(eng::Ease::InOutBack)
           .SetLoops(2, eng::LoopType::Yoyo);
@@ -361,8 +366,8 @@ void Card::FlipToDeckVirado(int _Deck) {
 
   if (!fromTable && seams.level->ActiveLevel() == 1 && board->DeckVirado.size() > 1) {
     const CardBoard::Face face = CardBoard::RandomFace();
-    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None,
-                                 false);
+    Card* extra = board->AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false,
+                                 ObstacleKind::None, false);
     if (extra && board->Deck.size() > 1) std::swap(board->Deck.front(), board->Deck.back());
     board->AlignCardsDeck();
   }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 #include "table/CardSave.h"
 

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Paths.h"
-#include "engine/core/Camera.h"
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/CardLook.h"
 #include "table/EditorSelection.h"
 #include "table/InputBlock.h"
 #include "table/LevelControl.h"
-#include "table/TablePlayer.h"
 #include "table/TableLayout.h"
+#include "table/TablePlayer.h"
 
 namespace game {
 
@@ -55,22 +55,37 @@ void CardBoard::SetUsingKey(Card* card) { _usingKey = card; }
 eng::Transform* CardBoard::PileObject(game::CardPosition pile) const {
   const eng::Ref<eng::GameObject>* object = nullptr;
   switch (pile) {
-    case game::CardPosition::Deck: object = &DeckObject; break;
-    case game::CardPosition::Mesa: object = &MesaObject; break;
-    case game::CardPosition::DeckVirado: object = &DeckViradoObject; break;
-    case game::CardPosition::DeckVirado2: object = &DeckVirado2Object; break;
-    case game::CardPosition::DeckPowerUps: object = &DeckPowerUpsObject; break;
+    case game::CardPosition::Deck:
+      object = &DeckObject;
+      break;
+    case game::CardPosition::Mesa:
+      object = &MesaObject;
+      break;
+    case game::CardPosition::DeckVirado:
+      object = &DeckViradoObject;
+      break;
+    case game::CardPosition::DeckVirado2:
+      object = &DeckVirado2Object;
+      break;
+    case game::CardPosition::DeckPowerUps:
+      object = &DeckPowerUpsObject;
+      break;
   }
   return object && *object ? &(*object)->transform() : nullptr;
 }
 
 std::vector<Card*>& CardBoard::Pile(game::CardPosition pile) {
   switch (pile) {
-    case game::CardPosition::Deck: return Deck;
-    case game::CardPosition::Mesa: return Mesa;
-    case game::CardPosition::DeckVirado: return DeckVirado;
-    case game::CardPosition::DeckVirado2: return DeckVirado2;
-    case game::CardPosition::DeckPowerUps: return DeckPowerUps;
+    case game::CardPosition::Deck:
+      return Deck;
+    case game::CardPosition::Mesa:
+      return Mesa;
+    case game::CardPosition::DeckVirado:
+      return DeckVirado;
+    case game::CardPosition::DeckVirado2:
+      return DeckVirado2;
+    case game::CardPosition::DeckPowerUps:
+      return DeckPowerUps;
   }
   return Mesa;
 }
@@ -131,7 +146,8 @@ void CardBoard::ShowLevelStartMessage() {
 }
 
 void CardBoard::AlignCardsDeck() {
-  for (size_t i = 0; i < Deck.size(); ++i) Deck[i]->transform().SetLocalPosition(DeckCardPosition(static_cast<int>(i + 1)));
+  for (size_t i = 0; i < Deck.size(); ++i)
+    Deck[i]->transform().SetLocalPosition(DeckCardPosition(static_cast<int>(i + 1)));
 }
 
 eng::Vec3 CardBoard::DeckCardPosition(int _position) {
@@ -205,19 +221,18 @@ eng::Routine CardBoard::PlusCardsBonusRoutine(int n) {
   Stats.PlusCardsAnimating = n;
   for (int k = 0; k < n; ++k) {
     const Face face = RandomFace();
-    Card* card = AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None, false);
+    Card* card =
+        AddCard(game::CardPosition::Deck, CardType::Card, face.number, face.naipe, false, ObstacleKind::None, false);
     if (!card) continue;
     eng::Transform& t = card->transform();
     const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));
     t.SetPosition({0, 1000, 0});
     const float delay = kBonusStep * static_cast<float>(k);
     const float flight = engine().tweens().motion().FlightSeconds(kBonusFlySeconds);
-    eng::DOLocalMove(t, slot, flight)
-        .SetDelay(delay)
-        .SetEase(eng::Ease::InOutSine)
-        .OnComplete([this] { Stats.PlusCardsAnimating = std::max(0, Stats.PlusCardsAnimating - 1); });
-    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), flight,
-                       eng::RotateMode::FastBeyond360)
+    eng::DOLocalMove(t, slot, flight).SetDelay(delay).SetEase(eng::Ease::InOutSine).OnComplete([this] {
+      Stats.PlusCardsAnimating = std::max(0, Stats.PlusCardsAnimating - 1);
+    });
+    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kBonusSpin), flight, eng::RotateMode::FastBeyond360)
         .SetDelay(delay);
   }
   seams_.block->Raise(kBonusStep * static_cast<float>(n) + 0.5f);
@@ -379,7 +394,8 @@ void CardBoard::UpdateCursors() {
     }
     if (grows) {
       const eng::Vec3 s = t.localScale();
-      t.SetLocalScale({std::min(kCursorGrowTo, s.x + dt), std::min(kCursorGrowTo, s.y + dt), std::min(kCursorGrowTo, s.z + dt)});
+      t.SetLocalScale(
+          {std::min(kCursorGrowTo, s.x + dt), std::min(kCursorGrowTo, s.y + dt), std::min(kCursorGrowTo, s.z + dt)});
     }
   };
   follow(Sword.get(), UsingJusticeSword, false);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "table/CardBoardConfig.h"
 #include "table/CardBoardSave.h"
 #include "table/CoardBoardStatistics.h"

@@ -1,8 +1,8 @@
 // The booster actions the card table carries out itself: the second waste
 // pile, the joker, the shuffle and undo.
 
-#include "engine/core/Engine.h"
 #include "engine/animate/TweenShortcuts.h"
+#include "engine/core/Engine.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -34,7 +34,8 @@ void CardBoard::UnlockDeck2() {
 }
 
 void CardBoard::UseJoker() {
-  Card* joker = AddCard(game::CardPosition::Deck, CardType::Joker, kNoNumber, Naipe::Club, false, ObstacleKind::None, false);
+  Card* joker =
+      AddCard(game::CardPosition::Deck, CardType::Joker, kNoNumber, Naipe::Club, false, ObstacleKind::None, false);
   if (!joker) return;
   eng::Transform& t = joker->transform();
   const eng::Vec3 slot = DeckCardPosition(static_cast<int>(Deck.size()));

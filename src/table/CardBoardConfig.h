@@ -39,8 +39,8 @@ struct CardBoardTasks {
   int32_t SpadesInaRow = 0;
   ENG_RECORD(CardBoardTasks, AlterningColorsInaRow, BlackCardsInaRow, CardsInARow, CardsInARowAscending,
              CardsInARowDescending, ClearAllCards, ClubsInaRow, DiamondsInaRow, FacedCardsInaRow, HeartsInaRow,
-             MinScore, NoClubsInaRow, NoDiamondsInaRow, NoErrors, NoFacedCardsInaRow, NoHeartsInaRow,
-             NoSpadesInaRow, RedCardsInaRow, SpadesInaRow);
+             MinScore, NoClubsInaRow, NoDiamondsInaRow, NoErrors, NoFacedCardsInaRow, NoHeartsInaRow, NoSpadesInaRow,
+             RedCardsInaRow, SpadesInaRow);
 };
 
 struct CardBoardConfig {
@@ -52,8 +52,7 @@ struct CardBoardConfig {
   int32_t Score3Star = 0;
   CardBoardTasks Tasks;
   int32_t TotalCards = 0;
-  ENG_RECORD(CardBoardConfig, CanCalculateScore, Level, Levels, Score1Star, Score2Star, Score3Star, Tasks,
-             TotalCards);
+  ENG_RECORD(CardBoardConfig, CanCalculateScore, Level, Levels, Score1Star, Score2Star, Score3Star, Tasks, TotalCards);
 
   // The entry whose key is `_LevelName`, appended (with 0 cards) when there is none.
   CardBoardInfo& GetLevel(const std::string& _LevelName);

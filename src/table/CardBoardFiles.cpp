@@ -82,8 +82,7 @@ void CardBoard::PreLoadLevel(int _level) {
   const std::filesystem::path shippedDir = seams_.shareFolder / "Levels";
 
   Config = CardBoardConfig{};
-  const std::filesystem::path config =
-      editor ? editorDir / (name + ".cfg.txt") : shippedDir / (name + ".cfg");
+  const std::filesystem::path config = editor ? editorDir / (name + ".cfg.txt") : shippedDir / (name + ".cfg");
   if (editor) RenameOldConfig(editorDir / (name + ".cfg"), config);
   const bool configRead = IsFile(config) && ReadRecord(config, Config);
 

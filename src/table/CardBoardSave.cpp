@@ -75,8 +75,8 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
       number = face.number;
       naipe = face.naipe;
     }
-    Card* card = board.AddCard(CardPosition::Mesa, kind, number, naipe, record.Flipped, record.Obstacle,
-                               record.FixedCard);
+    Card* card =
+        board.AddCard(CardPosition::Mesa, kind, number, naipe, record.Flipped, record.Obstacle, record.FixedCard);
     if (!card) continue;
     card->transform().SetLocalPosition(record.Position);
     card->transform().SetLocalEulerAngles(record.Rotation);
@@ -99,7 +99,8 @@ void CardBoardSave::FinishLoading(CardBoard& board, bool ResetDeck) const {
       const int i = eng::Random::Range(0, static_cast<int>(board.Deck.size()) - 1);
       Card* card = board.Deck[static_cast<size_t>(i)];
       board.Deck.erase(board.Deck.begin() + i);
-      if (eng::SpawnPool* pool = board.engine().pools().Get(CardBoard::kPool); pool && pool->IsSpawned(&card->gameObject()))
+      if (eng::SpawnPool* pool = board.engine().pools().Get(CardBoard::kPool);
+          pool && pool->IsSpawned(&card->gameObject()))
         pool->Despawn(&card->gameObject());
       else
         board.engine().Destroy(&card->gameObject());

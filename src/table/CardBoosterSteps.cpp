@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
@@ -63,8 +63,7 @@ bool Card::Undo() {
   t.SetPosition(t.position() - eng::Vec3(0, 0, kBackToStockNearer));
   ClearCover();
   if (Base)
-    flipTween_ =
-        eng::DOLocalRotate(Base->transform(), kFaceDown, kBackToStockTurnSeconds).SetEase(eng::Ease::OutSine);
+    flipTween_ = eng::DOLocalRotate(Base->transform(), kFaceDown, kBackToStockTurnSeconds).SetEase(eng::Ease::OutSine);
   eng::DOLocalMove(t, target, kBackToStockMoveSeconds).SetEase(eng::Ease::OutSine).OnComplete([this] {
     ClearCover();
     if (CardBoard::instance) CardBoard::instance->AlignCardsDeck();
@@ -79,9 +78,7 @@ void Card::MoveOut(float x, float turn) {
   eng::Transform& t = transform();
   const float y = static_cast<float>(eng::Random::Range(static_cast<int>(kOutLowY), static_cast<int>(kOutHighY)));
   const float flight = engine().tweens().motion().FlightSeconds(kShuffleSeconds);
-  eng::DOMove(t, {x, y, t.position().z}, flight).SetEase(eng::Ease::InSine).OnComplete([this] {
-    ShuffleCard();
-  });
+  eng::DOMove(t, {x, y, t.position().z}, flight).SetEase(eng::Ease::InSine).OnComplete([this] { ShuffleCard(); });
   const eng::Vec3 e = t.localEulerAngles();
   eng::DOLocalRotate(t, {e.x, e.y, turn}, flight, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::InSine);
 }
@@ -131,11 +128,8 @@ void Card::FlyBackTo(eng::Vec3 position, eng::Vec3 angles, bool flipped) {
   eng::Transform& t = transform();
   Info.Flipped = flipped;
   const float flight = engine().tweens().motion().FlightSeconds(kShuffleSeconds);
-  eng::DOMove(t, position, flight).SetEase(eng::Ease::InOutSine).OnComplete([this] {
-    SetColliderOn(true);
-  });
-  eng::DOLocalRotate(t, SpunAngles(angles), flight, eng::RotateMode::FastBeyond360)
-      .SetEase(eng::Ease::InOutSine);
+  eng::DOMove(t, position, flight).SetEase(eng::Ease::InOutSine).OnComplete([this] { SetColliderOn(true); });
+  eng::DOLocalRotate(t, SpunAngles(angles), flight, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::InOutSine);
 }
 
 void Card::ClearCover() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Random.h"
 #include "table/AchievementNames.h"
 #include "table/Card.h"
@@ -56,8 +56,7 @@ eng::Routine RevealRoutine(Card* card, float wait) {
         picture->gameObject().SetActive(true);
         eng::Transform& t = picture->transform();
         t.SetLocalScale({1.4f, 1.4f, 1});
-        eng::DOScale(picture->transform(), {1, 1, 1}, CardObstacles::kRockShowSeconds)
-            .SetEase(eng::Ease::OutBounce);
+        eng::DOScale(picture->transform(), {1, 1, 1}, CardObstacles::kRockShowSeconds).SetEase(eng::Ease::OutBounce);
         FadeInPicture(*card);
       }
       SpawnAt(*card, PooledEffect::kRockDust);
@@ -81,8 +80,7 @@ eng::Routine RevealRoutine(Card* card, float wait) {
       FadeInPicture(*card);
       if (picture) {
         picture->transform().SetLocalScale({0, 0, 1});
-        eng::DOScale(picture->transform(), {1, 1, 1}, CardObstacles::kRevealFadeSeconds)
-            .SetEase(eng::Ease::OutBack);
+        eng::DOScale(picture->transform(), {1, 1, 1}, CardObstacles::kRevealFadeSeconds).SetEase(eng::Ease::OutBack);
       }
       Play(*card, "sfx_lockshow");
       stats.TemCardKeyLock.push_back(card);
@@ -180,11 +178,9 @@ void CardObstacles::ReleaseTool(Card& card) {
   if (key) {
     KeyUnlock::Unlock(board->Key ? board->Key->transform().position() : key->transform().position(), &card);
     eng::Ref<Card> going(key);
-    eng::DOScale(key->transform(), {0, 0, 0}, kKeyShrinkSeconds)
-        .SetEase(eng::Ease::InBack)
-        .OnComplete([going] {
-          if (going) going->Mata();
-        });
+    eng::DOScale(key->transform(), {0, 0, 0}, kKeyShrinkSeconds).SetEase(eng::Ease::InBack).OnComplete([going] {
+      if (going) going->Mata();
+    });
     board->SetUsingKey(nullptr);
     CardBoard::Seams().block->Raise(kKeyReleaseBlock);
     if (CardBoard::Seams().hint->Open()) CardBoard::Seams().hint->Close();
@@ -257,7 +253,8 @@ void CardObstacles::CutRoot(Card& root, int pile) {
     eng::Transform& t = cutter->transform();
     const eng::Vec3 at = root.transform().position();
     eng::DOMove(t, {at.x, at.y - kRootBelow, kRootNearer}, kRootFlySeconds).SetEase(eng::Ease::OutQuint);
-    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kRootSpin), kRootSpinSeconds, eng::RotateMode::FastBeyond360);
+    eng::DOLocalRotate(t, t.localEulerAngles() + eng::Vec3(0, 0, kRootSpin), kRootSpinSeconds,
+                       eng::RotateMode::FastBeyond360);
     eng::Ref<Card> falling(cutter);
     eng::DOMoveY(t, kRootFallTo, kRootFallSeconds)
         .SetDelay(kRootFlySeconds)

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/AchievementNames.h"
 #include "table/BoosterType.h"
 #include "table/Card.h"
@@ -112,11 +112,9 @@ void SpecialCards::CollectCoin(Card& card) {
   if (card.Collider) card.Collider->SetEnabled(false);
   CardBoard::Seams().level->ShowCoinBonus(kCoinCardGold, card.transform().position());
   eng::Ref<Card> ref(&card);
-  eng::DOScale(card.transform(), {0, 0, 1}, kCoinShrinkSeconds)
-      .SetEase(eng::Ease::InBack)
-      .OnComplete([ref] {
-        if (ref) TakeOff(*ref);
-      });
+  eng::DOScale(card.transform(), {0, 0, 1}, kCoinShrinkSeconds).SetEase(eng::Ease::InBack).OnComplete([ref] {
+    if (ref) TakeOff(*ref);
+  });
 }
 
 void SpecialCards::ExplodeBomb(Card& bomb) {

@@ -61,8 +61,7 @@ void Achievement::Refresh() {
   }
   if (labelProgressCompleted) labelProgressCompleted->gameObject().SetActive(done);
   if (Fundo) Fundo->SetColor(done ? kDone : eng::Color::White());
-  if (Fill)
-    Fill->SetFillAmount(std::min(static_cast<float>(record->Qtde) / static_cast<float>(record->QtdeMax), 1.0f));
+  if (Fill) Fill->SetFillAmount(std::min(static_cast<float>(record->Qtde) / static_cast<float>(record->QtdeMax), 1.0f));
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include "core/Main.h"
 #include "core/Player.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/util/SeamCatalog.h"
 #include "table/AchievementNames.h"
 #include "ui/Dialogs.h"
@@ -26,8 +26,7 @@ constexpr int kAllIngredients = 20;
 std::vector<AchievementSave>* Records() { return Main::main ? &Main::main->SaveData.AchievementsList : nullptr; }
 
 formAchievementUnlocked* Banner(Main& root) {
-  return root.formAchievementUnlocked ? root.formAchievementUnlocked->GetComponent<formAchievementUnlocked>()
-                                      : nullptr;
+  return root.formAchievementUnlocked ? root.formAchievementUnlocked->GetComponent<formAchievementUnlocked>() : nullptr;
 }
 
 }  // namespace

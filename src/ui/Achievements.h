@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/AchievementSave.h"
-#include "core/RootAchievements.h"
 #include "core/LevelAchievements.h"
+#include "core/RootAchievements.h"
 #include "table/TableAchievements.h"
 #include "ui/AchievementPanel.h"
 
@@ -27,8 +27,7 @@ class Achievements : public RootAchievements,
 
   // The record of that name, made with that target and appended when missing;
   // a list of more than 58 records first loses its first 58.
-  static AchievementSave& GetAchievementSave(std::vector<AchievementSave>& list, const std::string& Name,
-                                             int QtdeMax);
+  static AchievementSave& GetAchievementSave(std::vector<AchievementSave>& list, const std::string& Name, int QtdeMax);
   // Makes every missing record with its target, in order.
   static void StartAchievements(std::vector<AchievementSave>& list);
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "ui/ShowDialogEffect.h"
 

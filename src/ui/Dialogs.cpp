@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialog.h"
 #include "ui/ReturnEscapeEvent.h"
 
@@ -72,10 +72,9 @@ void Dialogs::ShowDialog(Dialog& dialog, float Delay, ShowDialogEffect Effect, s
     eng::Vec3 p = t.position();
     p.y -= kMoveDistance;
     t.SetPosition(p);
-    eng::DOMoveY(t, kMoveDistance, kShowSeconds)
-        .SetRelative()
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete([self] { RunOnShow(self); });
+    eng::DOMoveY(t, kMoveDistance, kShowSeconds).SetRelative().SetEase(eng::Ease::OutBack).OnComplete([self] {
+      RunOnShow(self);
+    });
   } else {
     if (auto* group = dialog.GetComponent<eng::CanvasGroup>()) {
       group->SetAlpha(0);
@@ -114,15 +113,12 @@ void Dialogs::CloseDialog(Dialog& dialog) {
   eng::Transform& t = dialog.transform();
   dialog.KeepRest();
   const eng::Ref<Dialog> self(&dialog);
-  eng::DOMoveY(t, kCloseHeight, kCloseSeconds)
-      .SetDelay(kCloseDelay)
-      .SetEase(eng::Ease::InBack)
-      .OnComplete([self] {
-        if (!self) return;
-        // Back where it rests, so the next showing looks like the first.
-        self->ReturnToRest();
-        self->gameObject().SetActive(false);
-      });
+  eng::DOMoveY(t, kCloseHeight, kCloseSeconds).SetDelay(kCloseDelay).SetEase(eng::Ease::InBack).OnComplete([self] {
+    if (!self) return;
+    // Back where it rests, so the next showing looks like the first.
+    self->ReturnToRest();
+    self->gameObject().SetActive(false);
+  });
   RaiseBlock(kCloseBlock);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Main.h"
-#include "engine/core/Engine.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialogs.h"
 #include "ui/Loading.h"
 #include "ui/Logo.h"

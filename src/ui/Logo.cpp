@@ -1,10 +1,10 @@
 #include "ui/Logo.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
 
 namespace game {
 
@@ -34,7 +34,10 @@ void Logo::Start() {
   eng::Vec3 p = transform().position();
   p.y += kDropDistance;
   transform().SetPosition(p);
-  eng::DOMoveY(transform(), -kDropDistance, kDropSeconds).SetRelative().SetEase(eng::Ease::OutBack).SetDelay(kDropDelay);
+  eng::DOMoveY(transform(), -kDropDistance, kDropSeconds)
+      .SetRelative()
+      .SetEase(eng::Ease::OutBack)
+      .SetDelay(kDropDelay);
 }
 
 void Logo::OnEnable() { deal_ = StartRoutine(AnimateCards()); }
@@ -46,9 +49,9 @@ eng::Routine Logo::AnimateCards() {
   for (int i = 0; i < 4; ++i) {
     if (eng::RectTransform* card = CardAt(i)) {
       eng::Engine* engine = &this->engine();
-      eng::DOAnchorPos(*card, RestPosition(i), Speed * kDealShare)
-          .SetEase(eng::Ease::OutBounce)
-          .OnStart([engine] { engine->audio().Play(kCardSound); });
+      eng::DOAnchorPos(*card, RestPosition(i), Speed * kDealShare).SetEase(eng::Ease::OutBounce).OnStart([engine] {
+        engine->audio().Play(kCardSound);
+      });
     }
     co_await eng::Wait(Speed * kGapShare);
   }

@@ -3,8 +3,8 @@
 // deals its cards out from a stack each time it is enabled, and collapses
 // them back near the end of a load.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

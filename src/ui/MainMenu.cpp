@@ -1,23 +1,23 @@
 #include "ui/MainMenu.h"
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
+#include "ui/AchievementPanel.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"
-#include "ui/formError.h"
 #include "ui/LoadingScreen.h"
-#include "ui/AchievementPanel.h"
 #include "ui/MoreGames.h"
+#include "ui/formError.h"
 
 namespace game {
 
@@ -151,7 +151,9 @@ void MainMenu::Play() {
   }
 }
 
-void MainMenu::Options() { ShowRootDialog(Main::main ? Main::main->formOptions : eng::Ref<eng::GameObject>(), "options"); }
+void MainMenu::Options() {
+  ShowRootDialog(Main::main ? Main::main->formOptions : eng::Ref<eng::GameObject>(), "options");
+}
 
 void MainMenu::Quit() { ShowRootDialog(Main::main ? Main::main->formQuitGame : eng::Ref<eng::GameObject>(), "quit"); }
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "core/BaseSaveData.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

@@ -1,12 +1,12 @@
 #include "ui/PreLoading.h"
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"

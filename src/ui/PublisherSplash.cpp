@@ -5,15 +5,14 @@
 #include <sstream>
 
 #include "core/Main.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "ui/PictureFiles.h"
-#include "ui/SpriteFadeInOut.h"
 #include "ui/Splash.h"
+#include "ui/SpriteFadeInOut.h"
 
 namespace game {
-
 
 std::optional<eng::Vec2> PublisherSplash::JpegSize(std::string_view b) {
   auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(b[i])); };

@@ -16,12 +16,18 @@ struct StoredName {
 };
 
 constexpr StoredName kStoredNames[] = {
-    {GameLanguage::English, "English (United States)"}, {GameLanguage::French, "French"},
-    {GameLanguage::German, "German"},                   {GameLanguage::Portuguese, "Portuguese (Brazil)"},
-    {GameLanguage::Spanish, "Spanish"},                 {GameLanguage::Italian, "Italian"},
-    {GameLanguage::Dutch, "Dutch"},                     {GameLanguage::Polish, "Polish"},
-    {GameLanguage::Czech, "Czech"},                     {GameLanguage::Russian, "Russian"},
-    {GameLanguage::Japanese, "Japanese"},               {GameLanguage::Korean, "Korean"},
+    {GameLanguage::English, "English (United States)"},
+    {GameLanguage::French, "French"},
+    {GameLanguage::German, "German"},
+    {GameLanguage::Portuguese, "Portuguese (Brazil)"},
+    {GameLanguage::Spanish, "Spanish"},
+    {GameLanguage::Italian, "Italian"},
+    {GameLanguage::Dutch, "Dutch"},
+    {GameLanguage::Polish, "Polish"},
+    {GameLanguage::Czech, "Czech"},
+    {GameLanguage::Russian, "Russian"},
+    {GameLanguage::Japanese, "Japanese"},
+    {GameLanguage::Korean, "Korean"},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/Splash.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "ui/Dialogs.h"
 
 namespace game {

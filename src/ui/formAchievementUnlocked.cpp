@@ -2,6 +2,7 @@
 
 #include "core/AchievementSave.h"
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "engine/util/Localization.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 // The unlock banner: rises from below the screen's bottom edge with the
 // achievement's title, description and icon, stays 5 s, sinks back and hides.
 
+#include <string>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include <string>
 
 #include "engine/base/Math.h"
 

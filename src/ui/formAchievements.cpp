@@ -1,10 +1,10 @@
 #include "ui/formAchievements.h"
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "ui/Achievements.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "ui/formError.h"
 
 #include "core/Main.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"

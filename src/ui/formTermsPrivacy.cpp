@@ -1,8 +1,8 @@
 #include "ui/formTermsPrivacy.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/net/Links.h"
 #include "ui/Dialogs.h"

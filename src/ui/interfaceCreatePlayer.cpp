@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/animate/TweenShortcuts.h"
-#include "engine/text/Utf8.h"
 #include "engine/util/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogs.h"

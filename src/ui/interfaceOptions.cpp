@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Main.h"
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingScreen.h"
@@ -25,9 +25,8 @@ struct NamedMark {
 
 // Tested in this order; the first part the name contains wins.
 constexpr NamedMark kMarks[] = {
-    {"Portuguese", {"Brazil", 3}}, {"French", {"France", 4}},     {"German", {"Germany", 2}},
-    {"Italian", {"Italy", 1}},     {"Dutch", {"Netherlands", 6}}, {"Russian", {"Russia", 7}},
-    {"Spanish", {"Spain", 5}},     {"Korean", {"Korea", 8}},
+    {"Portuguese", {"Brazil", 3}}, {"French", {"France", 4}},  {"German", {"Germany", 2}}, {"Italian", {"Italy", 1}},
+    {"Dutch", {"Netherlands", 6}}, {"Russian", {"Russia", 7}}, {"Spanish", {"Spain", 5}},  {"Korean", {"Korea", 8}},
 };
 constexpr LanguageMark kDefaultMark{"Usa", 0};
 

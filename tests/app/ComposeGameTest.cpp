@@ -20,8 +20,8 @@ TEST(ComposeGameTest, EverySeamIsSetAndRealWhereARealPartExists) {
   TempDir data;
   eng::Engine engine;
   app::HeadlessPlatform platform;
-  const auto services = app::ComposeGame(
-      engine, app::Options{}, eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data.path()), platform);
+  const auto services = app::ComposeGame(engine, app::Options{},
+                                         eng::Paths::Resolve(eng::Paths::ProcessEnvironment(), data.path()), platform);
   for (const game::Services::Seam& seam : services->Seams()) {
     ASSERT_TRUE(seam.set) << seam.name;
     const std::string real = eng::SeamCatalog::RealOf(seam.interface);

@@ -10,7 +10,9 @@
 namespace app {
 namespace {
 
-ParsedOptions Parse(std::vector<std::string_view> args) { return ParseOptions(std::span<const std::string_view>(args)); }
+ParsedOptions Parse(std::vector<std::string_view> args) {
+  return ParseOptions(std::span<const std::string_view>(args));
+}
 
 struct GoodCase {
   std::vector<std::string_view> args;
@@ -38,32 +40,48 @@ TEST_P(OptionsAccepted, Parse) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsAccepted,
     ::testing::Values(
-        GoodCase{{}, [](const Options& o) { return !o.help && !o.headless && !o.seed && !o.level && o.scene.empty(); }, "nothing"},
+        GoodCase{{},
+                 [](const Options& o) { return !o.help && !o.headless && !o.seed && !o.level && o.scene.empty(); },
+                 "nothing"},
         GoodCase{{"--help"}, [](const Options& o) { return o.help; }, "help"},
         GoodCase{{"--version"}, [](const Options& o) { return o.version; }, "version"},
         GoodCase{{"--windowed"}, [](const Options& o) { return o.windowed && !o.fullscreen; }, "windowed"},
         GoodCase{{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }, "fullscreen"},
         GoodCase{{"--cheats", "--headless"}, [](const Options& o) { return o.cheats && o.headless; }, "flags"},
         GoodCase{{"--data-dir", "/tmp/x y"}, [](const Options& o) { return o.dataDir == "/tmp/x y"; }, "data dir"},
-        GoodCase{{"--share-dir=/opt/share"}, [](const Options& o) { return o.shareDir == "/opt/share"; }, "inline value"},
+        GoodCase{
+            {"--share-dir=/opt/share"}, [](const Options& o) { return o.shareDir == "/opt/share"; }, "inline value"},
         GoodCase{{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
-        GoodCase{{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == 18446744073709551615ull; }, "largest seed"},
+        GoodCase{{"--seed", "18446744073709551615"},
+                 [](const Options& o) { return o.seed == 18446744073709551615ull; },
+                 "largest seed"},
         GoodCase{{"--edition", "classic"}, [](const Options& o) { return o.edition == "classic"; }, "edition"},
-        GoodCase{{"--scene", "demo", "--level", "12"}, [](const Options& o) { return o.scene == "demo" && o.level == 12; }, "scene and level"},
+        GoodCase{{"--scene", "demo", "--level", "12"},
+                 [](const Options& o) { return o.scene == "demo" && o.level == 12; },
+                 "scene and level"},
         GoodCase{{"--script", "a.txt", "--screenshot", "b.png", "--headless"},
-                 [](const Options& o) { return o.script == "a.txt" && o.screenshot == "b.png" && o.headless; }, "script"},
+                 [](const Options& o) { return o.script == "a.txt" && o.screenshot == "b.png" && o.headless; },
+                 "script"},
         GoodCase{{"--seed", "1", "--seed", "2"}, [](const Options& o) { return o.seed == 2u; }, "the last value wins"},
-        GoodCase{{"--script", "-"}, [](const Options& o) { return o.script == "-"; }, "a value may start with one dash"},
+        GoodCase{
+            {"--script", "-"}, [](const Options& o) { return o.script == "-"; }, "a value may start with one dash"},
         GoodCase{{}, [](const Options& o) { return o.width == 1366 && o.height == 768 && !o.after; }, "default size"},
-        GoodCase{{"--headless", "--size", "1024x768"}, [](const Options& o) { return o.width == 1024 && o.height == 768; }, "4:3"},
-        GoodCase{{"--size=2560x1080", "--headless"}, [](const Options& o) { return o.width == 2560 && o.height == 1080; }, "21:9"},
+        GoodCase{{"--headless", "--size", "1024x768"},
+                 [](const Options& o) { return o.width == 1024 && o.height == 768; },
+                 "4:3"},
+        GoodCase{{"--size=2560x1080", "--headless"},
+                 [](const Options& o) { return o.width == 2560 && o.height == 1080; },
+                 "21:9"},
         GoodCase{{"--screenshot", "a.png", "--after", "2.5"}, [](const Options& o) { return o.after == 2.5; }, "after"},
         GoodCase{{"--after=0", "--screenshot=a.png"}, [](const Options& o) { return o.after == 0.0; }, "after 0"},
         GoodCase{{}, [](const Options& o) { return !o.adsSim; }, "no simulated ads"},
         GoodCase{{"--ads-sim", "skip"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Skip; }, "skip"},
-        GoodCase{{"--ads-sim=complete"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Complete; }, "complete"},
+        GoodCase{
+            {"--ads-sim=complete"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Complete; }, "complete"},
         GoodCase{{"--ads-sim", "fail"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Fail; }, "fail"},
-        GoodCase{{"--ads-sim", "unknown"}, [](const Options& o) { return o.adsSim == game::AdOutcome::Unknown; }, "unknown"}));
+        GoodCase{{"--ads-sim", "unknown"},
+                 [](const Options& o) { return o.adsSim == game::AdOutcome::Unknown; },
+                 "unknown"}));
 
 struct BadCase {
   std::vector<std::string_view> args;
@@ -86,12 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"}, BadCase{{"-h"}, "unknown option '-h'"},
         BadCase{{"level1"}, "unexpected argument 'level1'"}, BadCase{{"--seed"}, "--seed needs a value"},
-        BadCase{{"--scene", "--headless"}, "--scene needs a value"}, BadCase{{"--seed", "-1"}, "--seed needs a whole number"},
-        BadCase{{"--seed", "12x"}, "--seed needs a whole number"}, BadCase{{"--seed", "1.5"}, "--seed needs a whole number"},
-        BadCase{{"--seed", "18446744073709551616"}, "--seed needs a whole number"}, BadCase{{"--seed", "+3"}, "--seed needs"},
-        BadCase{{"--level", "0"}, "--level needs a level number"}, BadCase{{"--level", "abc"}, "--level needs"},
-        BadCase{{"--level", "99999999999"}, "--level needs"}, BadCase{{"--level="}, "--level needs"},
-        BadCase{{"--data-dir="}, "--data-dir needs a non-empty value"}, BadCase{{"--cheats=yes"}, "--cheats takes no value"},
+        BadCase{{"--scene", "--headless"}, "--scene needs a value"},
+        BadCase{{"--seed", "-1"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "12x"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "1.5"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "18446744073709551616"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "+3"}, "--seed needs"}, BadCase{{"--level", "0"}, "--level needs a level number"},
+        BadCase{{"--level", "abc"}, "--level needs"}, BadCase{{"--level", "99999999999"}, "--level needs"},
+        BadCase{{"--level="}, "--level needs"}, BadCase{{"--data-dir="}, "--data-dir needs a non-empty value"},
+        BadCase{{"--cheats=yes"}, "--cheats takes no value"},
         BadCase{{"--windowed", "--fullscreen"}, "cannot be used together"},
         BadCase{{"--headless", "--windowed"}, "--headless cannot be used"},
         BadCase{{"--headless", "--size", "1024"}, "--size needs WIDTHxHEIGHT"},

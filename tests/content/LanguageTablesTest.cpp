@@ -46,8 +46,7 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 std::multiset<std::string> Placeholders(const std::string& text) {
   static const std::regex kSlot(R"(\{\{|\{\d+(:[^}]*)?\})");
   std::multiset<std::string> slots;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kSlot);
-       it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kSlot); it != std::sregex_iterator(); ++it)
     if (it->str() != "{{") slots.insert(it->str());
   return slots;
 }
@@ -98,8 +97,8 @@ std::vector<std::string> RowProblems(const Row& row) {
     }
     const std::multiset<std::string> slots = Placeholders(text);
     if (slots != english)
-      problems.push_back(where + key + ": " + kHeader[c] + " has slots " + Joined(slots) +
-                         ", English " + Joined(english));
+      problems.push_back(where + key + ": " + kHeader[c] + " has slots " + Joined(slots) + ", English " +
+                         Joined(english));
   }
   return problems;
 }
@@ -112,9 +111,8 @@ std::vector<std::string> DuplicateKeys(const std::vector<Row>& rows) {
     if (row.cells.empty() || row.cells[0].empty()) continue;
     auto [it, added] = first.emplace(row.cells[0], &row);
     if (!added)
-      problems.push_back(row.file + ":" + std::to_string(row.line) + " " + row.cells[0] +
-                         " already in " + it->second->file + ":" +
-                         std::to_string(it->second->line));
+      problems.push_back(row.file + ":" + std::to_string(row.line) + " " + row.cells[0] + " already in " +
+                         it->second->file + ":" + std::to_string(it->second->line));
   }
   return problems;
 }
@@ -132,9 +130,7 @@ std::string Lines(const std::vector<std::string>& problems) {
   return out;
 }
 
-std::filesystem::path ShippedFolder() {
-  return eng::Paths::FindShareFolder(eng::Paths::ProgramFolder()) / "lang";
-}
+std::filesystem::path ShippedFolder() { return eng::Paths::FindShareFolder(eng::Paths::ProgramFolder()) / "lang"; }
 
 // Every shipped table's rows, and the merged table the game builds from them.
 struct Shipped {
@@ -165,8 +161,7 @@ TEST(LanguageTables, EveryTermHasEveryLanguageWithTheEnglishSlotsAndAKeyOfItsOwn
   ASSERT_TRUE(std::filesystem::is_directory(ShippedFolder())) << ShippedFolder();
   const Shipped& shipped = ShippedTables();
   ASSERT_FALSE(shipped.rows.empty());
-  EXPECT_EQ(shipped.table.Languages(),
-            std::vector<std::string>(kHeader.begin() + kFirstLanguage, kHeader.end()));
+  EXPECT_EQ(shipped.table.Languages(), std::vector<std::string>(kHeader.begin() + kFirstLanguage, kHeader.end()));
   const std::vector<std::string> problems = ProblemsOf(shipped.rows);
   EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -179,8 +174,7 @@ TEST(LanguageTables, ChecksFindEachKindOfFault) {
     const char* problem;  // a part of the one expected problem
   };
   const Case cases[] = {
-      {"a\tText\td\tRound {0}/{1}\tRodada {0}/{1}\tRonda {0}/{1}\tManche {0}/{1}\t\n",
-       "no German text"},
+      {"a\tText\td\tRound {0}/{1}\tRodada {0}/{1}\tRonda {0}/{1}\tManche {0}/{1}\t\n", "no German text"},
       {"a\tText\td\tHi\tOi\t  \tSalut\tHallo\n", "no Spanish text"},
       {"a\tText\td\tRound {0}/{1}\tRodada {0}\tRonda {0}/{1}\tManche {0}/{1}\tRunde {0}/{1}\n",
        "Portuguese has slots {0}, English {0}{1}"},
@@ -200,10 +194,8 @@ TEST(LanguageTables, ChecksFindEachKindOfFault) {
     ASSERT_EQ(problems.size(), 1u) << c.table << Lines(problems);
     EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
   }
-  const std::string reordered =
-      "a\tText\td\t{0} of {1}\t{1} de {0}\t{0} de {1}\t{0} sur {1}\t{0} von {1}\n";
-  EXPECT_TRUE(ProblemsOf(ParseTable("t.tsv", header + reordered)).empty())
-      << "slots may change order";
+  const std::string reordered = "a\tText\td\t{0} of {1}\t{1} de {0}\t{0} de {1}\t{0} sur {1}\t{0} von {1}\n";
+  EXPECT_TRUE(ProblemsOf(ParseTable("t.tsv", header + reordered)).empty()) << "slots may change order";
 }
 
 // Terms the game asks for by a built name ("dialog" + n, "achiev_" + nn + "_desc" ...).
@@ -240,8 +232,7 @@ TEST(LanguageTables, EveryBuiltTermTheGameAsksForExists) {
   // Variants c and d exist for the characters whose picture changes three times.
   for (const char* id : {"04", "06", "08", "09", "10", "11", "13"})
     for (const char* v : {"c", "d"})
-      if (!table.Has(std::string("Char_") + id + v))
-        missing.push_back(std::string("Char_") + id + v);
+      if (!table.Has(std::string("Char_") + id + v)) missing.push_back(std::string("Char_") + id + v);
   EXPECT_TRUE(missing.empty()) << Lines(missing);
 }
 

@@ -82,8 +82,9 @@ TEST_P(ShippedLevel, TheBotWinsItWithStars) {
   EXPECT_GT(report.stars[2], 0) << "three stars in some: " << report.Json();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel,
-                         ::testing::Range(1, game::CardBoard::ShippedLevelCount(kShare) + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, game::CardBoard::ShippedLevelCount(kShare) + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

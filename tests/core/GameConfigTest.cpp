@@ -16,12 +16,8 @@ struct VersionCase {
 
 TEST(GameConfigTest, VersionTexts) {
   const VersionCase cases[] = {
-      {{2, 0, 0}, "2.0", "2.0"},
-      {{0, 9, 3}, "0.9.3", "0.9.3 Beta"},
-      {GameVersion{}, "0.1", "0.1 Beta"},
-      {{1, 4, 2}, "1.4.2", "1.4.2"},
-      {{1, 4, -1}, "1.4", "1.4"},
-      {{-1, 2, 0}, "-1.2", "-1.2 Beta"},
+      {{2, 0, 0}, "2.0", "2.0"},     {{0, 9, 3}, "0.9.3", "0.9.3 Beta"}, {GameVersion{}, "0.1", "0.1 Beta"},
+      {{1, 4, 2}, "1.4.2", "1.4.2"}, {{1, 4, -1}, "1.4", "1.4"},         {{-1, 2, 0}, "-1.2", "-1.2 Beta"},
   };
   for (const VersionCase& c : cases) {
     EXPECT_EQ(c.version.GameVersionAsText(), c.text);
@@ -51,11 +47,10 @@ TEST(GameConfigTest, MonthTextsAndDates) {
 }
 
 TEST(GameConfigTest, EditionPredicates) {
-  const std::set<Publisher> rate{Publisher::MacStore,         Publisher::WinStore,          Publisher::AndroidStoreFree,
-                                 Publisher::AndroidStoreFull, Publisher::IosStoreFree,      Publisher::IosStoreFull,
-                                 Publisher::AndroidAltStoreFree, Publisher::AndroidAltStoreFull,
-                                 Publisher::MacStoreFull,     Publisher::WinStoreFull,      Publisher::VendorStoreFull,
-                                 Publisher::VendorStoreFree};
+  const std::set<Publisher> rate{
+      Publisher::MacStore,     Publisher::WinStore,     Publisher::AndroidStoreFree,    Publisher::AndroidStoreFull,
+      Publisher::IosStoreFree, Publisher::IosStoreFull, Publisher::AndroidAltStoreFree, Publisher::AndroidAltStoreFull,
+      Publisher::MacStoreFull, Publisher::WinStoreFull, Publisher::VendorStoreFull,     Publisher::VendorStoreFree};
   const std::set<Publisher> ads{Publisher::AndroidStoreFree, Publisher::AndroidStoreFull, Publisher::IosStoreFree,
                                 Publisher::IosStoreFull};
   int editions = 0;
@@ -109,12 +104,12 @@ struct LanguageCase {
 
 TEST(GameConfigTest, LanguageNamesAndTranslationFiles) {
   const LanguageCase cases[] = {
-      {GameLanguage::AutoDetect, "", "/lang.txt"},     {GameLanguage::English, "English", "/en.txt"},
-      {GameLanguage::French, "French", "/fr.txt"},     {GameLanguage::German, "German", "/de.txt"},
+      {GameLanguage::AutoDetect, "", "/lang.txt"},         {GameLanguage::English, "English", "/en.txt"},
+      {GameLanguage::French, "French", "/fr.txt"},         {GameLanguage::German, "German", "/de.txt"},
       {GameLanguage::Portuguese, "Portuguese", "/br.txt"}, {GameLanguage::Spanish, "Spanish", "/es.txt"},
-      {GameLanguage::Italian, "Italian", "/it.txt"},   {GameLanguage::Dutch, "Dutch", "/nl.txt"},
-      {GameLanguage::Polish, "Polish", "/pl.csv"},     {GameLanguage::Czech, "Czech", "/cz.csv"},
-      {GameLanguage::Russian, "Russian", "/ru.csv"},   {GameLanguage::Japanese, "Japanese", "/ja.txt"},
+      {GameLanguage::Italian, "Italian", "/it.txt"},       {GameLanguage::Dutch, "Dutch", "/nl.txt"},
+      {GameLanguage::Polish, "Polish", "/pl.csv"},         {GameLanguage::Czech, "Czech", "/cz.csv"},
+      {GameLanguage::Russian, "Russian", "/ru.csv"},       {GameLanguage::Japanese, "Japanese", "/ja.txt"},
   };
   for (const LanguageCase& c : cases) {
     EXPECT_EQ(GameLanguageName(c.language), c.name);

@@ -5,8 +5,8 @@
 
 #include "core/MainFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/data/Paths.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/Paths.h"
 #include "engine/util/Localization.h"
 
 namespace game::test {

@@ -26,8 +26,9 @@ class MainFixture : public ::testing::Test {
     services.screen = screen;
     services.analytics = analytics;
     services.systemLanguage = [] { return std::string("English"); };
-    WriteShared("lang/texts.tsv", "Key\tType\tDesc\tEnglish\tPortuguese\n"
-                                  "round\tText\tbanner\tRound {0}/{1}\tRodada {0}/{1}\n");
+    WriteShared("lang/texts.tsv",
+                "Key\tType\tDesc\tEnglish\tPortuguese\n"
+                "round\tText\tbanner\tRound {0}/{1}\tRodada {0}/{1}\n");
   }
 
   void WriteShared(const std::string& name, const std::string& text) {

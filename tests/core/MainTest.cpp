@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "core/MainFixture.h"
+#include "core/MusicSfx.h"
 #include "core/RootAchievements.h"
 #include "core/RootKeys.h"
-#include "core/MusicSfx.h"
-#include "core/MainFixture.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
@@ -32,10 +32,15 @@ size_t IndexOfLine(const eng::LogCapture& log, std::string_view text) {
 
 TEST_F(MainTest, StartsUpInOrderAndHandsOverToTheMenu) {
   Main& root = Start();
-  const std::vector<std::string> order{"Starting Main...",  "Save Folder : ",        "Build ",
-                                       "Start Game... Resolution 1920x1080",     "Load Game",
-                                       "No Previous Game Found...",              "Finishing Loading...",
-                                       "Starting Form Options...",               "Starting Form Quit Game...",
+  const std::vector<std::string> order{"Starting Main...",
+                                       "Save Folder : ",
+                                       "Build ",
+                                       "Start Game... Resolution 1920x1080",
+                                       "Load Game",
+                                       "No Previous Game Found...",
+                                       "Finishing Loading...",
+                                       "Starting Form Options...",
+                                       "Starting Form Quit Game...",
                                        "Starting Form Extras"};
   size_t previous = 0;
   for (const std::string& line : order) {

@@ -91,8 +91,8 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheLastOrTheInFlightState) {
     ASSERT_EQ(loaded.playerList.size(), 1u);
     const int32_t gold = loaded.playerList[0].SaveData.Gold;
     // The last acknowledged save, or the one in flight if it reached the disk whole.
-    ASSERT_TRUE(gold == lastAck || gold == lastAck + 1) << "after kill " << kill << ": gold " << gold
-                                                        << ", last acknowledged " << lastAck;
+    ASSERT_TRUE(gold == lastAck || gold == lastAck + 1)
+        << "after kill " << kill << ": gold " << gold << ", last acknowledged " << lastAck;
     ASSERT_EQ(loaded.playerList[0].SaveData.Progress.size(), 40u);
     for (const auto& entry : fs::directory_iterator(dir.path())) {
       const std::string name = entry.path().filename().string();

@@ -78,31 +78,29 @@ TEST_F(SaveDataTest, FileKeysFollowTheRecordsInOrder) {
   data.AchievementsList.emplace_back();
   const eng::Json json = Encoded(data);
 
-  EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"CustomCursor", "FullScreen", "ShowHelp", "MusicVolume",
-                                                     "SfxVolume", "CardDeck", "CardFront", "ReducedMotion", "MarkPlayable",
-                                                     "ActivePlayerIndex",
-                                                     "GameLanguage", "playerList", "AchievementsList"}));
+  EXPECT_EQ(KeysOf(json),
+            (std::vector<std::string>{"CustomCursor", "FullScreen", "ShowHelp", "MusicVolume", "SfxVolume", "CardDeck",
+                                      "CardFront", "ReducedMotion", "MarkPlayable", "ActivePlayerIndex", "GameLanguage",
+                                      "playerList", "AchievementsList"}));
   EXPECT_EQ(KeysOf(json["playerList"][0]), std::vector<std::string>{"SaveData"});
   const eng::Json& p = json["playerList"][0]["SaveData"];
-  EXPECT_EQ(KeysOf(p), (std::vector<std::string>{
-                           "ActiveChapter", "ActiveLevel", "ActiveLevelFileName", "BookActivePage", "BookItems",
-                           "Boosters", "Ending", "Gold", "LevelItemsFound", "MapOffSet", "Name", "NeedShowIntro",
-                           "PlayerDialog", "PlayerHelp", "PowerUps", "Progress", "UnlockedLevel",
-                           "LastVisibleCharacter", "LastDatePlayed"}));
-  EXPECT_EQ(KeysOf(p["Progress"][0]), (std::vector<std::string>{"Cards", "Completed", "level", "Locked",
-                                                                "NeedShowUnlockedAnimation", "Played",
-                                                                "ShowedCompletedAnimation", "Stars", "Time"}));
+  EXPECT_EQ(KeysOf(p),
+            (std::vector<std::string>{"ActiveChapter", "ActiveLevel", "ActiveLevelFileName", "BookActivePage",
+                                      "BookItems", "Boosters", "Ending", "Gold", "LevelItemsFound", "MapOffSet", "Name",
+                                      "NeedShowIntro", "PlayerDialog", "PlayerHelp", "PowerUps", "Progress",
+                                      "UnlockedLevel", "LastVisibleCharacter", "LastDatePlayed"}));
+  EXPECT_EQ(KeysOf(p["Progress"][0]),
+            (std::vector<std::string>{"Cards", "Completed", "level", "Locked", "NeedShowUnlockedAnimation", "Played",
+                                      "ShowedCompletedAnimation", "Stars", "Time"}));
   EXPECT_EQ(KeysOf(p["BookItems"][0]), (std::vector<std::string>{"Qtde", "QtdeFound", "Name", "NeedShowAnimation",
                                                                  "Chapter", "AllFound", "PageNumber"}));
   EXPECT_EQ(KeysOf(p["Boosters"]),
             (std::vector<std::string>{"Cannon", "CannonUnlocked", "CrystalBall", "CrystalBallUnlocked", "ExtraCards",
-                                      "ExtraCardsUnlocked", "ExtraSlot", "ExtraSlotUnlocked", "Joker",
-                                      "JokerUnlocked", "Shuffle", "ShuffleUnlocked", "Sword", "SwordUnlocked", "Undo",
-                                      "UndoUnlocked"}));
-  EXPECT_EQ(KeysOf(p["PlayerHelp"]),
-            (std::vector<std::string>{"Bomb", "Book", "Deck", "FirstMistake", "GoldenSkull", "HammerRock",
-                                      "HelpLowerHigherCard", "KeyLock", "Rocket", "Task1", "Task2", "Vine",
-                                      "WaterFire"}));
+                                      "ExtraCardsUnlocked", "ExtraSlot", "ExtraSlotUnlocked", "Joker", "JokerUnlocked",
+                                      "Shuffle", "ShuffleUnlocked", "Sword", "SwordUnlocked", "Undo", "UndoUnlocked"}));
+  EXPECT_EQ(KeysOf(p["PlayerHelp"]), (std::vector<std::string>{"Bomb", "Book", "Deck", "FirstMistake", "GoldenSkull",
+                                                               "HammerRock", "HelpLowerHigherCard", "KeyLock", "Rocket",
+                                                               "Task1", "Task2", "Vine", "WaterFire"}));
   EXPECT_EQ(KeysOf(p["PlayerDialog"]), std::vector<std::string>{"Dialogs"});
   EXPECT_EQ(KeysOf(json["AchievementsList"][0]),
             (std::vector<std::string>{"Completed", "JustCompleted", "Name", "NeedShowAchievementUnlocked", "Qtde",
@@ -119,7 +117,8 @@ TEST_F(SaveDataTest, WhatIsWrittenReadsBackTheSame) {
   p.Gold = 7;
   p.LastDatePlayed = 638000000000000123LL;
   p.LevelItemsFound = {"Level17_object_05"};
-  p.PowerUps.push_back(CardSave{CardType::Joker, Naipe::Heart, 5, true, {1, 2, 3}, {0, 0, 90}, game::ObstacleKind::Ice, true});
+  p.PowerUps.push_back(
+      CardSave{CardType::Joker, Naipe::Heart, 5, true, {1, 2, 3}, {0, 0, 90}, game::ObstacleKind::Ice, true});
   p.Level(4).Time = 12.5f;
   data.ActivePlayerIndex = 0;
   std::string error;
@@ -218,9 +217,10 @@ TEST_F(SaveDataTest, ValuesAtTheLimitsAreAccepted) {
   list += "]";
   SaveData data;
   std::string error;
-  ASSERT_TRUE(SaveCodec::DecodeOver(R"({"CardDeck":2147483647,"playerList":[{},{},{},{},{"SaveData":{"ActiveChapter":-2147483648,"Name":")" +
-                                        text + R"(","LevelItemsFound":)" + list + "}}]}",
-                                    data, &error))
+  ASSERT_TRUE(SaveCodec::DecodeOver(
+      R"({"CardDeck":2147483647,"playerList":[{},{},{},{},{"SaveData":{"ActiveChapter":-2147483648,"Name":")" + text +
+          R"(","LevelItemsFound":)" + list + "}}]}",
+      data, &error))
       << error;
   EXPECT_EQ(data.CardDeck, 2147483647);
   EXPECT_EQ(data.playerList[4].SaveData.ActiveChapter, -2147483648);

@@ -34,10 +34,10 @@ TEST(SaveProbesTest, ProbesReadTheActiveProfileWithoutChangingIt) {
     const char* probe;
     const char* value;
   } expected[] = {
-      {"player.name", "Bea"},       {"player.gold", "300"},         {"player.activelevel", "2"},
-      {"player.unlocked", "2"},     {"player.stars", "3"},          {"level.1.stars", "3"},
-      {"level.1.completed", "true"}, {"level.1.locked", "true"},    {"level.2.locked", "false"},
-      {"level.2.completed", "false"}, {"level.2.stars", "2"},       {"level.100.locked", "true"},
+      {"player.name", "Bea"},         {"player.gold", "300"},     {"player.activelevel", "2"},
+      {"player.unlocked", "2"},       {"player.stars", "3"},      {"level.1.stars", "3"},
+      {"level.1.completed", "true"},  {"level.1.locked", "true"}, {"level.2.locked", "false"},
+      {"level.2.completed", "false"}, {"level.2.stars", "2"},     {"level.100.locked", "true"},
       {"level.100.stars", "0"},
   };
   for (const auto& e : expected) EXPECT_EQ(probes.Read(e.probe), e.value) << e.probe;

@@ -253,20 +253,24 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsKeptAsideAndTheBackupLoads) {
     std::function<std::string(std::string)> damage;
   } cases[] = {
       {"truncated", [](std::string text) { return text.substr(0, text.size() / 2); }},
-      {"bit flipped", [](std::string text) {
+      {"bit flipped",
+       [](std::string text) {
          text[text.find(':')] ^= 0x01;
          return text;
        }},
-      {"NaN field", [](std::string text) {
+      {"NaN field",
+       [](std::string text) {
          const auto at = text.find("\"MusicVolume\":") + 14;
          return text.substr(0, at) + "NaN" + text.substr(text.find(',', at));
        }},
-      {"infinite field", [](std::string text) {
+      {"infinite field",
+       [](std::string text) {
          const auto at = text.find("\"SfxVolume\":") + 12;
          return text.substr(0, at) + "-1e999" + text.substr(text.find(',', at));
        }},
       {"empty", [](std::string) { return std::string(); }},
-      {"not UTF-8", [](std::string text) {
+      {"not UTF-8",
+       [](std::string text) {
          text.replace(text.find("Ana"), 3, "\xff\xfe\xfd");
          return text;
        }},
@@ -392,15 +396,15 @@ TEST_F(SaveStoreTest, OpeningRemovesOnlyOrphanedTemporaryFiles) {
   for (const char* name : {".save.sav.tmp.123.0", ".save.sav.1.tmp.55.3", ".save.sav.3.tmp.1.1"}) {
     WriteText(dir.path() / name, "partial");
   }
-  for (const char* name : {"save.sav.corrupt-1", ".save.sav.9.tmp.1.1", "save.sav.tmp.1", ".settings.json.tmp.5.0",
-                           "notes.txt"}) {
+  for (const char* name :
+       {"save.sav.corrupt-1", ".save.sav.9.tmp.1.1", "save.sav.tmp.1", ".settings.json.tmp.5.0", "notes.txt"}) {
     WriteText(dir.path() / name, "keep");
   }
   SaveData data;
   SaveStore store(data, Options());
   ASSERT_EQ(store.Open(), SaveStore::OpenResult::Ready);
   EXPECT_EQ(FilesIn(dir.path()), (std::set<std::string>{"save.sav.corrupt-1", ".save.sav.9.tmp.1.1", "save.sav.tmp.1",
-                                                         ".settings.json.tmp.5.0", "notes.txt"}));
+                                                        ".settings.json.tmp.5.0", "notes.txt"}));
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/Book.h"
-#include "map/DustBurst.h"
 #include "map/BookIngredient.h"
 #include "map/BookPage.h"
+#include "map/DustBurst.h"
 #include "map/LevelButton.h"
 #include "map/Map.h"
 #include "map/MapDialogs.h"
@@ -58,17 +58,19 @@ class MapFixture : public UiFixture {
     for (int level = 1; level <= 15; ++level) {
       const int row = (level - 1) / 5;
       tombs += (tombs.empty() ? "" : ",") + Tomb(level, -360.0f + 180.0f * static_cast<float>((level - 1) % 5),
-                                                  kLevel1Y + 200.0f * static_cast<float>(row));
+                                                 kLevel1Y + 200.0f * static_cast<float>(row));
     }
     tombs += "," + Tomb(100, 0, -775);
-    WriteShared("map/layout.json", "{\"Width\":1800,\"Height\":6764,\"Pieces\":[],"
-                                   "\"Chapters\":[{\"Chapter\":1,\"X\":0,\"Y\":-6170}],\"Tombstones\":[" +
-                                       tombs + "]}");
-    WriteShared("lang/texts.tsv", "Key\tType\tDesc\tEnglish\n"
-                                  "chapter\tText\t\tChapter {0}\n"
-                                  "ingredients\tText\t\tIngredients\n"
-                                  "tutorial_book\tText\t\tOpen the book\n"
-                                  "ingred_02\tText\t\tMarigold petals\n");
+    WriteShared("map/layout.json",
+                "{\"Width\":1800,\"Height\":6764,\"Pieces\":[],"
+                "\"Chapters\":[{\"Chapter\":1,\"X\":0,\"Y\":-6170}],\"Tombstones\":[" +
+                    tombs + "]}");
+    WriteShared("lang/texts.tsv",
+                "Key\tType\tDesc\tEnglish\n"
+                "chapter\tText\t\tChapter {0}\n"
+                "ingredients\tText\t\tIngredients\n"
+                "tutorial_book\tText\t\tOpen the book\n"
+                "ingred_02\tText\t\tMarigold petals\n");
   }
   void TearDown() override {
     LoadingScreen::LoadingNow = false;

@@ -57,7 +57,8 @@ TEST_F(MapTest, ANewProfilesHalfTombstoneRisesAfterTheBookIsOpenedAndClosed) {
   EXPECT_TRUE(first.labelButton->gameObject().activeSelf());
   EXPECT_TRUE(GlowShown(1));
   ASSERT_TRUE(StartedAt("sfx_dust") && StartedAt("sfx_impact"));
-  EXPECT_NEAR(*StartedAt("sfx_impact") - *StartedAt("sfx_dust"), LevelButton::kImpactSoundDelay - LevelButton::kDustSoundDelay, 0.05);
+  EXPECT_NEAR(*StartedAt("sfx_impact") - *StartedAt("sfx_dust"),
+              LevelButton::kImpactSoundDelay - LevelButton::kDustSoundDelay, 0.05);
   EXPECT_GT(*StartedAt("sfx_dust"), closed);
   driver.Run(1.2);
   EXPECT_TRUE(map().Idle());
@@ -85,7 +86,8 @@ TEST_P(MapScrollTest, TheMapScrollsToTheCurrentLevelWithinItsEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, MapScrollTest,
                          ::testing::Values(ScrollCase{1, Map::kMaxOffset}, ScrollCase{100, 0},
-                                           ScrollCase{11, Map::kMaxOffset - (MapFixture::kLevel1Y + 400 + Map::kCenterBase)}));
+                                           ScrollCase{
+                                               11, Map::kMaxOffset - (MapFixture::kLevel1Y + 400 + Map::kCenterBase)}));
 
 TEST_F(MapTest, WinningLevel12OpensLevel13OnlyAfterItsStoryStepHasBeenClosedFor1Point1Seconds) {
   OpenMap([](PlayerSaveData& p) { ReachLevel(p, 12, 3); });
@@ -195,8 +197,9 @@ TEST_F(MapTest, KeysScrollTheMapWithinItsEndsWhileNoDialogIsOpen) {
     const char* key;
     float offset;
   };
-  for (const Step& step : {Step{"PageUp", Map::kMaxOffset - Map::kPageScroll}, Step{"Up", Map::kMaxOffset - Map::kPageScroll - Map::kKeyScroll},
-                           Step{"Home", 0}, Step{"Up", 0}, Step{"End", Map::kMaxOffset}, Step{"PageDown", Map::kMaxOffset}}) {
+  for (const Step& step : {Step{"PageUp", Map::kMaxOffset - Map::kPageScroll},
+                           Step{"Up", Map::kMaxOffset - Map::kPageScroll - Map::kKeyScroll}, Step{"Home", 0},
+                           Step{"Up", 0}, Step{"End", Map::kMaxOffset}, Step{"PageDown", Map::kMaxOffset}}) {
     driver.Press(step.key);
     driver.RunFrames(2);
     EXPECT_FLOAT_EQ(map().Offset(), step.offset) << step.key;

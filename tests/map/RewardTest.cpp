@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "map/MapFixture.h"
 #include "core/RewardedAds.h"
+#include "map/MapFixture.h"
 #include "map/frameReward.h"
 
 namespace game::test {

@@ -117,7 +117,8 @@ TEST_F(Boosters, RefusalsShowInRedAndConsumeNothing) {
     const char* text;
     bool staysOpen;
   };
-  for (const Case& c : {Case{BoosterType::ExtraSlot, "alreadyunlocked", true}, Case{BoosterType::Undo, "noundo", false}}) {
+  for (const Case& c :
+       {Case{BoosterType::ExtraSlot, "alreadyunlocked", true}, Case{BoosterType::Undo, "noundo", false}}) {
     Own(c.type, 1);
     OpenPlain();
     if (c.type == BoosterType::ExtraSlot) board().UnlockDeck2();

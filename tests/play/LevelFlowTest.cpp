@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/AtomicFile.h"
-#include "engine/util/Localization.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Localization.h"
 #include "play/BoardTasks.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"

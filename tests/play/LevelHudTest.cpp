@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/base/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "play/LevelTest.h"
 

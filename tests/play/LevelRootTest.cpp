@@ -9,10 +9,10 @@
 #include "engine/net/Analytics.h"
 #include "engine/ui/Text.h"
 #include "play/LevelTest.h"
-#include "ui/formError.h"
 #include "play/PlayLog.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
+#include "ui/formError.h"
 
 namespace test {
 namespace {
@@ -184,7 +184,8 @@ TEST_F(LevelRoot, ALevelThatCannotBeReadIsToldAndRecordsNothing) {
   const Case cases[] = {
       {"missing", ""},
       {"not JSON", R"({"Background":1,"Mesa":[{"CardType":0,)"},
-      {"a fixed card numbered 2147483647", R"({"Background":1,"Mesa":[)" + card + R"("CardNumber":2147483647,"FixedCard":true}]})"},
+      {"a fixed card numbered 2147483647",
+       R"({"Background":1,"Mesa":[)" + card + R"("CardNumber":2147483647,"FixedCard":true}]})"},
   };
   int level = 60;
   for (const Case& c : cases) {

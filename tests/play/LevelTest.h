@@ -49,10 +49,11 @@ class LevelTest : public ::testing::Test {
       const Placed& c = cards[i];
       if (i) json += ',';
       json += "{\"CardType\":" + std::to_string(static_cast<int>(c.type)) +
-              ",\"CardNaipe\":" + std::to_string(static_cast<int>(c.naipe)) + ",\"CardNumber\":" +
-              std::to_string(c.number) + ",\"Flipped\":" + (c.faceUp ? "true" : "false") +
+              ",\"CardNaipe\":" + std::to_string(static_cast<int>(c.naipe)) +
+              ",\"CardNumber\":" + std::to_string(c.number) + ",\"Flipped\":" + (c.faceUp ? "true" : "false") +
               ",\"Position\":{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
-              ",\"z\":" + std::to_string(c.z) + "},\"Rotation\":{\"x\":0,\"y\":0,\"z\":0},\"Obstacle\":\"\",\"FixedCard\":true}";
+              ",\"z\":" + std::to_string(c.z) +
+              "},\"Rotation\":{\"x\":0,\"y\":0,\"z\":0},\"Obstacle\":\"\",\"FixedCard\":true}";
     }
     json += "]}";
     Write(game::CardBoard::LevelName(level) + letter, json);

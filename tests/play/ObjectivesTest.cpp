@@ -59,7 +59,8 @@ class Objectives : public LevelTest {
     for (const Step& s : steps)
       if (s.number) add(s.number, s.naipe);
     for (int n = 1; n <= game::kKing; ++n) {
-      const bool used = std::any_of(steps.begin(), steps.end(), [n](const Step& s) { return s.number == n && s.naipe == S; });
+      const bool used =
+          std::any_of(steps.begin(), steps.end(), [n](const Step& s) { return s.number == n && s.naipe == S; });
       if (!used) {
         add(n, S);
         break;
@@ -137,17 +138,28 @@ struct RunCase {
 // when the run breaks afterwards.
 TEST_F(Objectives, RunsCompleteWhenTheyReachTheirTargetAndStayCompleted) {
   const std::vector<RunCase> cases{
-      {"ascending 5,6,7,8", R"({"CardsInARowAscending":3})", TaskType::CardsInaRowAscending,
-       {{5}, {6}, {7}, {8}, {3, H}}, 3},
-      {"King then Ace rises", R"({"CardsInARowAscending":1})", TaskType::CardsInaRowAscending,
-       {{game::kKing}, {game::kAce}}, 1},
+      {"ascending 5,6,7,8",
+       R"({"CardsInARowAscending":3})",
+       TaskType::CardsInaRowAscending,
+       {{5}, {6}, {7}, {8}, {3, H}},
+       3},
+      {"King then Ace rises",
+       R"({"CardsInARowAscending":1})",
+       TaskType::CardsInaRowAscending,
+       {{game::kKing}, {game::kAce}},
+       1},
       {"descending", R"({"CardsInARowDescending":2})", TaskType::CardsInaRowDescending, {{9}, {8}, {7}, {2, H}}, 2},
-      {"clubs across a stock turn", R"({"ClubsInaRow":3})", TaskType::ClubsInaRow,
-       {{5}, {6}, kStock, {9}, {4, H}}, 3},
-      {"no face cards, a Jack resets", R"({"NoFacedCardsInaRow":6})", TaskType::NoFacedCards,
-       {{2}, {3}, {4}, {5}, {6}, {kJack}, {7}, {8}, {9}, {10}, {2, H}, {3, H}, {kQueen}}, 11},
-      {"alternating colours", R"({"AlterningColorsInaRow":4})", TaskType::AlternatingColors,
-       {{5}, {6, H}, {7, S}, {8, D}, {9}, {10}}, 4},
+      {"clubs across a stock turn", R"({"ClubsInaRow":3})", TaskType::ClubsInaRow, {{5}, {6}, kStock, {9}, {4, H}}, 3},
+      {"no face cards, a Jack resets",
+       R"({"NoFacedCardsInaRow":6})",
+       TaskType::NoFacedCards,
+       {{2}, {3}, {4}, {5}, {6}, {kJack}, {7}, {8}, {9}, {10}, {2, H}, {3, H}, {kQueen}},
+       11},
+      {"alternating colours",
+       R"({"AlterningColorsInaRow":4})",
+       TaskType::AlternatingColors,
+       {{5}, {6, H}, {7, S}, {8, D}, {9}, {10}},
+       4},
       {"red cards", R"({"RedCardsInaRow":2})", TaskType::RedCardsInaRow, {{5, H}, {6, D}, {7}}, 1},
       {"face cards", R"({"FacedCardsInaRow":2})", TaskType::FacedCards, {{kJack}, {kQueen}, {2}}, 1},
   };
@@ -339,8 +351,9 @@ TEST_F(Objectives, TheBoardOpensAndClosesToItsSizes) {
   EXPECT_FALSE(board.isOpen);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MinSize));
   // Open, it fits its two rows.
-  EXPECT_FLOAT_EQ(static_cast<float>(board.MaxSize),
-                  static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
+  EXPECT_FLOAT_EQ(
+      static_cast<float>(board.MaxSize),
+      static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
   ASSERT_TRUE(driver.Click("btTasks"));
   driver.Run(game::BoardTasks::kOpenSeconds + 0.05);
   EXPECT_TRUE(board.isOpen);
@@ -354,8 +367,9 @@ TEST_F(Objectives, TheBoardOpensAndClosesToItsSizes) {
   EXPECT_FALSE(board.isOpen);
   EXPECT_FLOAT_EQ(board.Board->sizeDelta().y, static_cast<float>(board.MinSize));
   // Open, it fits its two rows.
-  EXPECT_FLOAT_EQ(static_cast<float>(board.MaxSize),
-                  static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
+  EXPECT_FLOAT_EQ(
+      static_cast<float>(board.MaxSize),
+      static_cast<float>(board.MinSize) + 2 * game::BoardTasks::kRowHeight + game::BoardTasks::kRowsPadding);
   EXPECT_EQ(board.Canvas->sortingOrder, 0);
   EXPECT_FLOAT_EQ(rows->alpha(), 0) << "the rows hide once the board has closed";
 }

@@ -26,13 +26,15 @@ TEST(PlayLog, StartsWithTheHeaderThenAppends) {
   game::PlayLog::Entry first{"Ana", 1, 4, 4, 83.5, 0, 7, 21, 3};
   game::PlayLog::Append(folder.path(), first);
   const std::filesystem::path file = folder.path() / game::PlayLog::kFileName;
-  EXPECT_EQ(Read(file), "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars\n"
-                        "Ana;1;4;4;83.5;0;7;21;3\n");
+  EXPECT_EQ(Read(file),
+            "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars\n"
+            "Ana;1;4;4;83.5;0;7;21;3\n");
   game::PlayLog::Entry second{"Ana", 1, 5, 5, 120, 2, 0, 30, 1};
   game::PlayLog::Append(folder.path(), second);
-  EXPECT_EQ(Read(file), "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars\n"
-                        "Ana;1;4;4;83.5;0;7;21;3\n"
-                        "Ana;1;5;5;120;2;0;30;1\n");
+  EXPECT_EQ(Read(file),
+            "User;Chapter;Level;LevelFileName;Time;CartasMesa;CartasDeck;CartasDeckVirado;Stars\n"
+            "Ana;1;4;4;83.5;0;7;21;3\n"
+            "Ana;1;5;5;120;2;0;30;1\n");
 }
 
 TEST(PlayLog, AnEmptyFileGetsTheHeader) {

@@ -91,8 +91,8 @@ TEST_F(Scoring, TheScoreBarFillsInThreeSegments) {
   struct Case {
     float score, width;
   };
-  const Case cases[] = {{0, 0}, {500, 22.4f}, {1000, 44.8f}, {1500, 70.4f}, {2000, 96},
-                        {3000, 147.2f}, {3250, 160}, {9000, 160}};
+  const Case cases[] = {{0, 0},     {500, 22.4f},   {1000, 44.8f}, {1500, 70.4f},
+                        {2000, 96}, {3000, 147.2f}, {3250, 160},   {9000, 160}};
   for (const Case& c : cases)
     EXPECT_NEAR(game::ScoreCombo::ScoreBarWidth(c.score, 1000, 2000, 3000), c.width, 1e-3) << c.score;
   // Thresholds from a damaged configuration at the ends of the int range.

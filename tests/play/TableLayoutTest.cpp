@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
@@ -137,8 +137,11 @@ TEST(TableLayoutFit, ScalesDownNeverUpAndCentresInTheFreeArea) {
       {"small table: full size, centred", {At(-100, 200), At(100, 300)}, {1024, 768}, 1, {0, -275}},
       {"too wide for 4:3", {At(-550, 0), At(550, 0)}, {1024, 768}, 1004.0f / 1196.0f, {0, -25}},
       {"too tall", {At(0, -300), At(0, 300)}, {1820, 768}, 598.0f / 732.0f, {0, -25}},
-      {"a quarter turn counts the card's height across", {At(-450, 0, 90), At(450, 0, 90)}, {1024, 768},
-       1004.0f / 1032.0f, {0, -25}},
+      {"a quarter turn counts the card's height across",
+       {At(-450, 0, 90), At(450, 0, 90)},
+       {1024, 768},
+       1004.0f / 1032.0f,
+       {0, -25}},
   };
   game::TableLayout layout;
   layout.cardSize = kCard;

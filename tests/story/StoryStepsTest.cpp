@@ -88,11 +88,21 @@ TEST(StorySteps, CharacterNumbersNamePicturesAndSounds) {
     const char* sound;
   };
   const Case cases[] = {
-      {1, "Char_01", "show_shaman"},        {2, "Char_02", "show_manuel"},    {41, "Char_04a", "show_mariachi"},
-      {52, "Char_05b", "show_emmanuel"},    {64, "Char_06d", "show_maria"},   {92, "Char_09b", "show_generic"},
-      {93, "Char_09c", ""},                 {104, "Char_10d", "show_manuel"}, {111, "Char_11a", "show_eljusticiero"},
-      {122, "Char_12b", "show_maria"},      {134, "Char_13d", "show_shaman"}, {0, "", ""},
-      {4, "", ""},                          {53, "", ""},                     {45, "", ""},
+      {1, "Char_01", "show_shaman"},
+      {2, "Char_02", "show_manuel"},
+      {41, "Char_04a", "show_mariachi"},
+      {52, "Char_05b", "show_emmanuel"},
+      {64, "Char_06d", "show_maria"},
+      {92, "Char_09b", "show_generic"},
+      {93, "Char_09c", ""},
+      {104, "Char_10d", "show_manuel"},
+      {111, "Char_11a", "show_eljusticiero"},
+      {122, "Char_12b", "show_maria"},
+      {134, "Char_13d", "show_shaman"},
+      {0, "", ""},
+      {4, "", ""},
+      {53, "", ""},
+      {45, "", ""},
       {140, "", ""},
   };
   for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "engine/data/Prefs.h"
 #include "app/ComposeGame.h"
+#include "engine/data/Prefs.h"
 #include "scenes/ScriptHooks.h"
 
 namespace test {

@@ -15,8 +15,8 @@
 
 #include "app/HeadlessPlatform.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "engine/script/ScriptRunner.h"
 #include "scenes/Services.h"

@@ -158,8 +158,8 @@ TEST_F(BoosterActions, ShuffleSwapsPairsAndRedealsTheOddCard) {
     int inPlace = 0;
     for (int i = 0; i < n; ++i) {
       Card* c = cards[static_cast<size_t>(i)];
-      const auto at = std::find_if(places.begin(), places.end(),
-                                   [&](eng::Vec3 p) { return Near(p, c->transform().position()); });
+      const auto at =
+          std::find_if(places.begin(), places.end(), [&](eng::Vec3 p) { return Near(p, c->transform().position()); });
       ASSERT_NE(at, places.end()) << n << " cards: card " << i << " is at no card's place";
       const size_t other = static_cast<size_t>(at - places.begin());
       if (other == static_cast<size_t>(i)) {

@@ -43,9 +43,9 @@ TEST_F(CardPlay, Fits) {
     bool fits;
   };
   const Case cases[] = {
-      {13, CardType::Card, 12, true}, {13, CardType::Card, 1, true},  {1, CardType::Card, 13, true},
-      {2, CardType::Card, 1, true},   {2, CardType::Card, 3, true},   {5, CardType::Card, 7, false},
-      {5, CardType::Card, 5, false},  {12, CardType::Card, 1, false}, {-1, CardType::Joker, 7, true},
+      {13, CardType::Card, 12, true},  {13, CardType::Card, 1, true},  {1, CardType::Card, 13, true},
+      {2, CardType::Card, 1, true},    {2, CardType::Card, 3, true},   {5, CardType::Card, 7, false},
+      {5, CardType::Card, 5, false},   {12, CardType::Card, 1, false}, {-1, CardType::Joker, 7, true},
       {-1, CardType::Joker, 13, true},
   };
   for (const Case& c : cases) {
@@ -169,7 +169,7 @@ TEST_F(CardPlay, ObstaclesKeepCardsFromPlay) {
     const char* obstacle;
     bool played;
   };
-  const Case cases[] = {{"", true}, {"water", true}, {"lock", false}, {"rock_1", false},
+  const Case cases[] = {{"", true},        {"water", true}, {"lock", false}, {"rock_1", false},
                         {"rock_2", false}, {"fire", false}, {"ice", false}};
   for (const Case& c : cases) {
     Card* card = Add(CardPosition::Mesa, 5, Naipe::Club, CardType::Card, true, c.obstacle);
@@ -202,8 +202,8 @@ TEST_F(CardPlay, PicturesAndTheirErrors) {
     Naipe naipe;
     const char* picture;
   };
-  const Case cases[] = {{"English", 1, Naipe::Spade, "A_S"},    {"English", 10, Naipe::Heart, "10_H"},
-                        {"German", 11, Naipe::Club, "J_C_DE"},  {"German", 13, Naipe::Club, "K_C"},
+  const Case cases[] = {{"English", 1, Naipe::Spade, "A_S"},      {"English", 10, Naipe::Heart, "10_H"},
+                        {"German", 11, Naipe::Club, "J_C_DE"},    {"German", 13, Naipe::Club, "K_C"},
                         {"French", 13, Naipe::Diamond, "K_D_FR"}, {"Dutch", 12, Naipe::Heart, "Q_H_NL"}};
   for (const Case& c : cases) {
     look.language = c.language;

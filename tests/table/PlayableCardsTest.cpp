@@ -26,10 +26,10 @@ TEST_F(Playable, CardsAClickPlaysOrSetsOff) {
     bool playable;
   };
   const Case cases[] = {
-      {"one up", 7, CardType::Card, true, "", true},        {"one down", 5, CardType::Card, true, "", true},
-      {"no fit", 9, CardType::Card, true, "", false},       {"face down", 7, CardType::Card, false, "", false},
-      {"locked", 7, CardType::Card, true, "lock", false},    {"bomb", -1, CardType::Bomb, true, "", true},
-      {"coin", -1, CardType::CoinCard, true, "", true},      {"key", -1, CardType::Key, true, "", false},
+      {"one up", 7, CardType::Card, true, "", true},      {"one down", 5, CardType::Card, true, "", true},
+      {"no fit", 9, CardType::Card, true, "", false},     {"face down", 7, CardType::Card, false, "", false},
+      {"locked", 7, CardType::Card, true, "lock", false}, {"bomb", -1, CardType::Bomb, true, "", true},
+      {"coin", -1, CardType::CoinCard, true, "", true},   {"key", -1, CardType::Key, true, "", false},
       {"joker", -1, CardType::Joker, true, "", true},
   };
   for (const Case& c : cases) {

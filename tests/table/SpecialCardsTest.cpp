@@ -4,9 +4,9 @@
 
 #include "engine/core/Pool.h"
 #include "engine/render/WorldText.h"
+#include "table/TableTest.h"
 #include "table/effects/Cannon.h"
 #include "table/effects/GoldUse.h"
-#include "table/TableTest.h"
 
 namespace test {
 namespace {
@@ -138,7 +138,8 @@ TEST_F(SpecialCards, TheSwordCutsOnlyATarget) {
   EXPECT_FALSE(board().UsingJusticeSword);
   EXPECT_EQ(Count("sfx_sword"), 1);
   EXPECT_EQ(achievements.counts["achiev_13"], 1);
-  EXPECT_EQ(driver.services().player.Profile().Boosters.Count(game::BoosterType::Sword), 0) << "the cut takes the sword";
+  EXPECT_EQ(driver.services().player.Profile().Boosters.Count(game::BoosterType::Sword), 0)
+      << "the cut takes the sword";
   driver.Run(1.5);
   EXPECT_EQ(board().Stats.Score - score, 100);
   EXPECT_FALSE(target->gameObject().activeSelf());

@@ -53,8 +53,7 @@ TEST_F(TableGreedyPlay, ShippedLevelTwoToAnEmptyTableOrStock) {
   EXPECT_TRUE(board().Mesa.empty() || board().Deck.empty());
   // A cleared table completes the level: each card left in the stock scores 50, and
   // the clear-table objective pays its points.
-  if (board().Mesa.empty())
-    expectedScore += 50 * static_cast<int>(board().Deck.size()) + game::BoardTasks::kGlowPoints;
+  if (board().Mesa.empty()) expectedScore += 50 * static_cast<int>(board().Deck.size()) + game::BoardTasks::kGlowPoints;
   EXPECT_GT(plays, 10);
   EXPECT_GT(turns, 0);
   EXPECT_EQ(board().Stats.Mistakes, 0) << "the player only clicked cards that fit";

@@ -30,7 +30,8 @@ TEST(TableRecords, LayoutWritesBackgroundAndMesaWithCardKeysInOrder) {
   layout.Background = 4;
   layout.Deck.resize(2);
   layout.DeckVirado.resize(1);
-  layout.Mesa.push_back(game::CardSave{game::CardType::Joker, game::Naipe::Heart, 7, true, {1.5f, -2, -3}, {0, 0, 10}, game::ObstacleKind::Lock, true});
+  layout.Mesa.push_back(game::CardSave{
+      game::CardType::Joker, game::Naipe::Heart, 7, true, {1.5f, -2, -3}, {0, 0, 10}, game::ObstacleKind::Lock, true});
   const eng::Json json = Written(layout);
   EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"Background", "Mesa"}));
   const eng::Json& card = json["Mesa"][0];
@@ -76,9 +77,9 @@ TEST(TableRecords, ConfigurationKeysInOrder) {
                                                     "Score3Star", "Tasks", "TotalCards"}));
   EXPECT_EQ(KeysOf(json["Levels"][0]), (std::vector<std::string>{"Cards", "Level"}));
   EXPECT_EQ(KeysOf(json["Tasks"]),
-            (std::vector<std::string>{"AlterningColorsInaRow", "BlackCardsInaRow", "CardsInARow", "CardsInARowAscending",
-                                      "CardsInARowDescending", "ClearAllCards", "ClubsInaRow", "DiamondsInaRow",
-                                      "FacedCardsInaRow", "HeartsInaRow", "MinScore", "NoClubsInaRow",
+            (std::vector<std::string>{"AlterningColorsInaRow", "BlackCardsInaRow", "CardsInARow",
+                                      "CardsInARowAscending", "CardsInARowDescending", "ClearAllCards", "ClubsInaRow",
+                                      "DiamondsInaRow", "FacedCardsInaRow", "HeartsInaRow", "MinScore", "NoClubsInaRow",
                                       "NoDiamondsInaRow", "NoErrors", "NoFacedCardsInaRow", "NoHeartsInaRow",
                                       "NoSpadesInaRow", "RedCardsInaRow", "SpadesInaRow"}));
 }
@@ -110,7 +111,7 @@ TEST(TableRecords, GetLevelFindsOrAppends) {
 }
 
 TEST(TableRecords, LevelName) {
-  const std::pair<int, const char*> cases[] = {{1, "001"}, {7, "007"}, {10, "010"}, {45, "045"},
+  const std::pair<int, const char*> cases[] = {{1, "001"},  {7, "007"},   {10, "010"},  {45, "045"},
                                                {99, "099"}, {100, "100"}, {120, "120"}, {1000, "1000"}};
   for (const auto& [level, name] : cases) EXPECT_EQ(game::CardBoard::LevelName(level), name) << level;
 }

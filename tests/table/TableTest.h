@@ -8,10 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
 #include "scenes/LevelScene.h"
+#include "support/SeamFakes.h"
 #include "support/TestDriver.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
-#include "support/SeamFakes.h"
 #include "ui/Dialogs.h"
 
 namespace test {

@@ -54,10 +54,10 @@ TEST(AchievementRecordsTest, ProgressCompletesAtTheTargetAndThenNeverChanges) {
     bool completed, pending;
   };
   const std::vector<Case> cases = {
-      {{2, 4}, true, 4, false, false},   // below the target
-      {{2, 9}, true, 5, true, true},     // past it: kept at the target
-      {{5, 0}, true, 5, true, true},     // completed is final
-      {{5}, false, 5, true, false},      // an edition whose store shows its own notice
+      {{2, 4}, true, 4, false, false},  // below the target
+      {{2, 9}, true, 5, true, true},    // past it: kept at the target
+      {{5, 0}, true, 5, true, true},    // completed is final
+      {{5}, false, 5, true, false},     // an edition whose store shows its own notice
   };
   for (const Case& c : cases) {
     AchievementSave record;

@@ -61,10 +61,12 @@ TEST_P(DialogKeyFallThroughTest, SetsTheFlagInsteadAndNothingRuns) {
   Dialog& dialog = MakeDialog("formAsk");
   int buttonRuns = 0;
   if (c.hasButton) {
-    eng::Button& escape = AddButton(dialog, "btEscape", [&] { ++buttonRuns; }, c.layoutAction);
+    eng::Button& escape = AddButton(
+        dialog, "btEscape", [&] { ++buttonRuns; }, c.layoutAction);
     escape.SetInteractable(c.interactable);
     dialog.EscapeButton = &escape;
-    eng::Button& ok = AddButton(dialog, "btOk", [&] { ++buttonRuns; }, c.layoutAction);
+    eng::Button& ok = AddButton(
+        dialog, "btOk", [&] { ++buttonRuns; }, c.layoutAction);
     ok.SetInteractable(c.interactable);
     dialog.OkButton = &ok;
   }
@@ -80,7 +82,8 @@ TEST_P(DialogKeyFallThroughTest, SetsTheFlagInsteadAndNothingRuns) {
   EXPECT_EQ(buttonRuns, 0);
 
   int listenerRuns = 0;
-  MakeListener("screen", [&] { ++listenerRuns; }, [&] { ++listenerRuns; });
+  MakeListener(
+      "screen", [&] { ++listenerRuns; }, [&] { ++listenerRuns; });
   driver.RunFrames(2);
   EXPECT_EQ(listenerRuns, 0) << "a dialog is open";
   EXPECT_FALSE(ReturnEscapeEvent::EscapePressed);
@@ -112,7 +115,8 @@ TEST_F(DialogsTest, EscapeWithNoDialogRunsEveryListenerOnce) {
   std::vector<int> runs(3, 0);
   int returns = 0;
   for (int i = 0; i < 3; ++i)
-    MakeListener("screen" + std::to_string(i), [&runs, i] { ++runs[static_cast<size_t>(i)]; }, [&] { ++returns; });
+    MakeListener(
+        "screen" + std::to_string(i), [&runs, i] { ++runs[static_cast<size_t>(i)]; }, [&] { ++returns; });
   driver.RunFrames(1);
 
   driver.Press("Escape");
@@ -188,8 +192,7 @@ TEST_F(DialogsTest, ListenerActionsThatChangeTheListKeepItIntact) {
   // Newest first: the one disabled on the way is skipped, the one enabled on the way waits.
   driver.Press("Escape");
   EXPECT_EQ(order, "third first ");
-  EXPECT_EQ(ReturnEscapeEvent::ReturnEscapeEventList,
-            (std::vector<ReturnEscapeEvent*>{&first, &third, late}));
+  EXPECT_EQ(ReturnEscapeEvent::ReturnEscapeEventList, (std::vector<ReturnEscapeEvent*>{&first, &third, late}));
 }
 
 }  // namespace

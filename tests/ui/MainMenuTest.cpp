@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/FolderLock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
-#include "core/FolderLock.h"
-#include "ui/interfaceCreatePlayer.h"
 #include "ui/MainMenuFixture.h"
+#include "ui/interfaceCreatePlayer.h"
 
 namespace game::test {
 namespace {
@@ -196,16 +196,16 @@ TEST(PlayerNames, OnlyCharactersTheGameCanShowAreAccepted) {
       {"Ωμέγα", true},
       {"Иван", true},
       {"<b>Bob</b>", true},
-      {"a\u200Bb", false},      // zero-width space
-      {"\u202Eevil", false},    // right-to-left override
+      {"a\u200Bb", false},       // zero-width space
+      {"\u202Eevil", false},     // right-to-left override
       {"\u2066x\u2069", false},  // directional isolate
-      {"\u200Fx", false},       // right-to-left mark
-      {"a\u00ADb", false},      // soft hyphen
-      {"a\u00A0b", false},      // no-break space
-      {"x\uFEFF", false},       // byte-order mark
-      {"\U0001F600", false},    // emoji
+      {"\u200Fx", false},        // right-to-left mark
+      {"a\u00ADb", false},       // soft hyphen
+      {"a\u00A0b", false},       // no-break space
+      {"x\uFEFF", false},        // byte-order mark
+      {"\U0001F600", false},     // emoji
       {"日本", false},
-      {"\xC3", false},          // cut-off UTF-8
+      {"\xC3", false},  // cut-off UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(interfaceCreatePlayer::IsShowableName(c.name), c.showable) << c.name;
 }
@@ -288,8 +288,7 @@ TEST_F(MainMenuTest, ASecondCopyOnTheSameSavesSaysSoAndClosesWhenRead) {
 TEST_F(MainMenuTest, ASaveRestoredFromABackupIsToldOnce) {
   WriteSave("not a save");
   const auto backup = driver.dataDir() / "save" / "save.sav.1";
-  std::ofstream(backup, std::ios::binary)
-      << R"({"playerList":[{"SaveData":{"Name":"Ana"}}],"ActivePlayerIndex":0})";
+  std::ofstream(backup, std::ios::binary) << R"({"playerList":[{"SaveData":{"Name":"Ana"}}],"ActivePlayerIndex":0})";
   OpenMenu({"Ana"});
   driver.RunFrames(2);
   EXPECT_EQ(driver.Probe("dialog"), "formError");

@@ -9,8 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/util/Localization.h"
-#include "ui/SelectLanguage.h"
 #include "table/TableTest.h"
+#include "ui/SelectLanguage.h"
 #include "ui/UiFixture.h"
 #include "ui/interfaceOptions.h"
 
@@ -36,9 +36,14 @@ struct FlagCase {
 
 TEST_F(OptionsDialogTest, StoredLanguageChoosesFlagAndLanguageToggle) {
   const FlagCase cases[] = {
-      {"Polish", "Usa", 0},        {"Czech", "Usa", 0},       {"Japanese", "Usa", 0},
-      {"English", "Usa", 0},       {"Portuguese (Brazil)", "Brazil", 3}, {"German", "Germany", 2},
-      {"Spanish", "Spain", 5},     {"French", "France", 4},
+      {"Polish", "Usa", 0},
+      {"Czech", "Usa", 0},
+      {"Japanese", "Usa", 0},
+      {"English", "Usa", 0},
+      {"Portuguese (Brazil)", "Brazil", 3},
+      {"German", "Germany", 2},
+      {"Spanish", "Spain", 5},
+      {"French", "France", 4},
   };
   for (const FlagCase& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/animate/TweenShortcuts.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
 #include "engine/draw/DrawList.h"
-#include "engine/text/FontMetrics.h"
-#include "engine/ui/Image.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/animate/TweenShortcuts.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/net/Links.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "ui/formAppTracking.h"
-#include "ui/formExtras.h"
+#include "engine/ui/Image.h"
 #include "ui/Loading.h"
 #include "ui/LoadingScreen.h"
 #include "ui/Logo.h"
@@ -22,6 +20,8 @@
 #include "ui/PublisherSplash.h"
 #include "ui/SpriteFadeInOut.h"
 #include "ui/UiFixture.h"
+#include "ui/formAppTracking.h"
+#include "ui/formExtras.h"
 
 namespace game::test {
 namespace {
@@ -234,12 +234,11 @@ TEST_P(PreLoadingTermsTest, WaitsForTheTermsDialogOnlyWhenTheStoreEditionNeedsIt
   ASSERT_TRUE(RunUntilScene("splash", 5.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, PreLoadingTermsTest,
-    ::testing::Values(TermsCase{"StoreNotAccepted", Publisher::WinStore, 0, true},
-                      TermsCase{"StoreAccepted", Publisher::WinStore, 1, false},
-                      TermsCase{"DesktopNotAccepted", Publisher::Default, 0, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Editions, PreLoadingTermsTest,
+                         ::testing::Values(TermsCase{"StoreNotAccepted", Publisher::WinStore, 0, true},
+                                           TermsCase{"StoreAccepted", Publisher::WinStore, 1, false},
+                                           TermsCase{"DesktopNotAccepted", Publisher::Default, 0, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The consent flow of a store edition: the tracking request (on editions for
 // systems that have one) goes at once, since this system asks nothing, then
@@ -275,8 +274,8 @@ TEST_P(PreLoadingConsentTest, TrackingAsksNothingHereAndTheTermsPagesOpenInTheBr
   ASSERT_EQ(driver.Probe("dialog"), "formTermsPrivacy");
   ASSERT_TRUE(driver.Click("btPrivacy"));
   ASSERT_TRUE(driver.Click("btTerms"));
-  EXPECT_EQ(opened.opened, (std::vector<std::string>{formExtras::MakerSite + "/policy/",
-                                                     formExtras::MakerSite + "/terms/"}));
+  EXPECT_EQ(opened.opened,
+            (std::vector<std::string>{formExtras::MakerSite + "/policy/", formExtras::MakerSite + "/terms/"}));
   driver.Run(1.0);
   EXPECT_EQ(driver.Probe("dialog"), "formTermsPrivacy") << "the pages leave it open";
   EXPECT_EQ(pre->async, nullptr);

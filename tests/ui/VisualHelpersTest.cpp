@@ -65,7 +65,8 @@ TEST_F(VisualHelpersTest, DefaultGlowPulsesBetweenClearAndOpaqueForEver) {
     float alpha;
   };
   // One full rise takes GlowTime (1 s), the fall as long; then it starts over.
-  const Sample samples[] = {{0.25, 0.25f}, {0.5, 0.5f}, {1.0, 1.0f}, {1.5, 0.5f}, {2.0, 0.0f}, {2.5, 0.5f}, {10.0, 0.0f}};
+  const Sample samples[] = {{0.25, 0.25f}, {0.5, 0.5f}, {1.0, 1.0f}, {1.5, 0.5f},
+                            {2.0, 0.0f},   {2.5, 0.5f}, {10.0, 0.0f}};
   double now = 0;
   for (const Sample& s : samples) {
     driver.Run(s.at - now);
@@ -252,8 +253,8 @@ TEST_F(VisualHelpersTest, FireDiesDownAndFlaresUpAgain) {
     lowest = std::min(lowest, fire->rateOverTime);
     if (fire->rateOverTime > before + 1) {
       ++flares;
-      flaredAsTold = fire->rateOverTime == 22 && fire->startLifetime.min == 1.1f &&
-                     fire->startSpeed.min == 42 && fire->startSpeed.max == 84 && fire->startSize.max == 11;
+      flaredAsTold = fire->rateOverTime == 22 && fire->startLifetime.min == 1.1f && fire->startSpeed.min == 42 &&
+                     fire->startSpeed.max == 84 && fire->startSize.max == 11;
     }
   }
   EXPECT_GE(flares, 2);

@@ -8,15 +8,15 @@ namespace atlas {
 // One playing-card face: rank "A", "2".."10", "J", "Q", "K"; suit 'C', 'D', 'H', 'S';
 // language mark "", "DE", "FR" or "NL" (court cards only).
 struct CardId {
-    std::string rank;
-    char suit = 'S';
-    std::string mark;
+  std::string rank;
+  char suit = 'S';
+  std::string mark;
 
-    // The sprite name the game asks for: rank + "_" + suit [+ "_" + mark], e.g. "J_C_DE".
-    std::string Name() const;
-    bool IsCourt() const { return rank == "J" || rank == "Q" || rank == "K"; }
-    // The letter printed in the corners: the rank, or the court letter of the language mark.
-    std::string IndexLabel() const;
+  // The sprite name the game asks for: rank + "_" + suit [+ "_" + mark], e.g. "J_C_DE".
+  std::string Name() const;
+  bool IsCourt() const { return rank == "J" || rank == "Q" || rank == "K"; }
+  // The letter printed in the corners: the rank, or the court letter of the language mark.
+  std::string IndexLabel() const;
 };
 
 // Every face of a deck: 52 plain cards, then the language-marked court cards the game

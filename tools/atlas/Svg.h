@@ -11,14 +11,14 @@ std::string Num(double v);
 
 // An RGB colour with straight alpha, parsed from and written as "#RRGGBB" or "#RRGGBBAA".
 struct Rgb {
-    double r = 0, g = 0, b = 0, a = 1;
+  double r = 0, g = 0, b = 0, a = 1;
 
-    static Rgb Parse(std::string_view hex);
-    std::string Hex() const;     // "#RRGGBB", alpha dropped
-    std::string Opacity() const; // alpha as a number
-    Rgb Mix(const Rgb& other, double t) const;
-    Rgb Lighter(double t) const { return Mix({1, 1, 1, a}, t); }
-    Rgb Darker(double t) const { return Mix({0, 0, 0, a}, t); }
+  static Rgb Parse(std::string_view hex);
+  std::string Hex() const;      // "#RRGGBB", alpha dropped
+  std::string Opacity() const;  // alpha as a number
+  Rgb Mix(const Rgb& other, double t) const;
+  Rgb Lighter(double t) const { return Mix({1, 1, 1, a}, t); }
+  Rgb Darker(double t) const { return Mix({0, 0, 0, a}, t); }
 };
 
 // A fill="..." (and fill-opacity when needed) attribute pair for a colour.

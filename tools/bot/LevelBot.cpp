@@ -10,8 +10,8 @@
 
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Paths.h"
 #include "engine/util/Random.h"
 #include "play/BoardTask.h"
@@ -55,9 +55,7 @@ constexpr int kStockCardCost = 15;
 // Stock cards the extra-cards booster adds.
 constexpr int kExtraCards = 5;
 
-bool Fits(int a, int b) {
-  return a == b + 1 || b == a + 1 || (a == 1 && b == 13) || (a == 13 && b == 1);
-}
+bool Fits(int a, int b) { return a == b + 1 || b == a + 1 || (a == 1 && b == 13) || (a == 13 && b == 1); }
 
 // A table card with nothing on it, as the table judges it when the card is clicked.
 bool Uncovered(Card* c) { return !c->CheckComCartasEmCima(); }
@@ -198,11 +196,10 @@ std::string BotReport::Json() const {
   char stock[32];
   std::snprintf(stock, sizeof stock, "%.2f", averageStockLeft);
   out << "{\"level\":" << level << ",\"plays\":" << plays << ",\"wins\":" << wins
-      << ",\"objectives_missed\":" << objectivesMissed
-      << ",\"median_score\":" << medianScore << ",\"quartiles\":[" << scoreQuartiles[0] << ',' << scoreQuartiles[2]
-      << "],\"win_scores\":[" << winQuartiles[0] << ',' << winQuartiles[1] << ',' << winQuartiles[2]
-      << "],\"stars\":[" << stars[0] << ',' << stars[1] << ',' << stars[2] << "],\"stock_left\":" << stock
-      << ",\"plays_per_minute\":" << rate << '}';
+      << ",\"objectives_missed\":" << objectivesMissed << ",\"median_score\":" << medianScore << ",\"quartiles\":["
+      << scoreQuartiles[0] << ',' << scoreQuartiles[2] << "],\"win_scores\":[" << winQuartiles[0] << ','
+      << winQuartiles[1] << ',' << winQuartiles[2] << "],\"stars\":[" << stars[0] << ',' << stars[1] << ',' << stars[2]
+      << "],\"stock_left\":" << stock << ",\"plays_per_minute\":" << rate << '}';
   return out.str();
 }
 
@@ -297,8 +294,8 @@ PlayResult LevelBot::Play(uint32_t seed) {
       if (!(top1 && top1->CombinaCom(*c)) && !(top2 && top2->CombinaCom(*c))) continue;
       auto self = std::find(open.begin(), open.end(), c->CardNumber());
       if (self != open.end()) *self = 0;
-      const int value = kRunWeight * RunLength(c->CardNumber(), open, kLookAhead) + kFreeWeight * Frees(c) +
-                        ObjectiveValue(b, *c);
+      const int value =
+          kRunWeight * RunLength(c->CardNumber(), open, kLookAhead) + kFreeWeight * Frees(c) + ObjectiveValue(b, *c);
       if (self != open.end()) *self = c->CardNumber();
       if (value > bestValue) {
         bestValue = value;

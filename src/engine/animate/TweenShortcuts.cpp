@@ -40,7 +40,8 @@ const void* TweenKey(const Component& c) { return &c; }
 
 Tween DOMove(Transform& t, Vec3 to, float duration) {
   Transform* p = &t;
-  return Tweens(t).To(&t, [p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, to, duration);
+  return Tweens(t).To(
+      &t, [p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, to, duration);
 }
 
 Tween DOMoveX(Transform& t, float to, float duration) {
@@ -78,8 +79,8 @@ Tween DOMoveZ(Transform& t, float to, float duration) {
 
 Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
   Transform* p = &t;
-  return Tweens(t).To(&t, [p] { return p->localPosition(); }, [p](Vec3 v) { p->SetLocalPosition(v); }, to,
-                      duration);
+  return Tweens(t).To(
+      &t, [p] { return p->localPosition(); }, [p](Vec3 v) { p->SetLocalPosition(v); }, to, duration);
 }
 
 Tween DOLocalMoveX(Transform& t, float to, float duration) {
@@ -117,7 +118,8 @@ Tween DOLocalMoveZ(Transform& t, float to, float duration) {
 
 Tween DOScale(Transform& t, Vec3 to, float duration) {
   Transform* p = &t;
-  return Tweens(t).To(&t, [p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, to, duration);
+  return Tweens(t).To(
+      &t, [p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, to, duration);
 }
 
 Tween DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
@@ -205,15 +207,14 @@ Tween DOPunchPosition(Transform& t, Vec3 punch, float duration, int vibrato, flo
 Tween DOPunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
   Transform* p = &t;
   return Tweens(t).Punch(
-      &t, [p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, punch, duration, vibrato,
-      elasticity);
+      &t, [p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, punch, duration, vibrato, elasticity);
 }
 
 Tween DOPunchRotation(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
   Transform* p = &t;
   return Tweens(t).Punch(
-      &t, [p] { return p->localEulerAngles(); }, [p](Vec3 v) { p->SetLocalEulerAngles(v); }, punch, duration,
-      vibrato, elasticity);
+      &t, [p] { return p->localEulerAngles(); }, [p](Vec3 v) { p->SetLocalEulerAngles(v); }, punch, duration, vibrato,
+      elasticity);
 }
 
 Tween DOPath(Transform& t, std::span<const Vec3> waypoints, float duration) {
@@ -236,7 +237,8 @@ Tween DOFade(SpriteRenderer& s, float alpha, float duration) {
 
 Tween DOColor(SpriteRenderer& s, Color to, float duration) {
   SpriteRenderer* p = &s;
-  return Tweens(s).To(TweenKey(s), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
+  return Tweens(s).To(
+      TweenKey(s), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
 }
 
 Tween DOFade(Graphic& g, float alpha, float duration) {
@@ -247,14 +249,14 @@ Tween DOFade(Graphic& g, float alpha, float duration) {
 
 Tween DOColor(Graphic& g, Color to, float duration) {
   Graphic* p = &g;
-  return Tweens(g).To(TweenKey(g), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
+  return Tweens(g).To(
+      TweenKey(g), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
 }
 
 Tween DOFade(CanvasGroup& g, float alpha, float duration) {
   CanvasGroup* p = &g;
   return Tweens(g).ToAlpha(
-      TweenKey(g), [p] { return Color(1, 1, 1, p->alpha()); }, [p](Color c) { p->SetAlpha(c.a); }, alpha,
-      duration);
+      TweenKey(g), [p] { return Color(1, 1, 1, p->alpha()); }, [p](Color c) { p->SetAlpha(c.a); }, alpha, duration);
 }
 
 Tween DOFade(WorldText& w, float alpha, float duration) {
@@ -265,7 +267,8 @@ Tween DOFade(WorldText& w, float alpha, float duration) {
 
 Tween DOColor(WorldText& w, Color to, float duration) {
   WorldText* p = &w;
-  return Tweens(w).To(TweenKey(w), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
+  return Tweens(w).To(
+      TweenKey(w), [p] { return p->color(); }, [p](Color c) { p->SetColor(c); }, to, duration);
 }
 
 Tween DOFillAmount(Image& image, float to, float duration) {
@@ -283,15 +286,13 @@ Tween DOAnchorPos(RectTransform& r, Vec2 to, float duration) {
 Tween DOAnchorPosX(RectTransform& r, float to, float duration) {
   RectTransform* p = &r;
   return Tweens(r).To(
-      TweenKey(r), [p] { return p->anchoredPosition().x; }, [p](float v) { p->SetAnchoredPositionX(v); }, to,
-      duration);
+      TweenKey(r), [p] { return p->anchoredPosition().x; }, [p](float v) { p->SetAnchoredPositionX(v); }, to, duration);
 }
 
 Tween DOAnchorPosY(RectTransform& r, float to, float duration) {
   RectTransform* p = &r;
   return Tweens(r).To(
-      TweenKey(r), [p] { return p->anchoredPosition().y; }, [p](float v) { p->SetAnchoredPositionY(v); }, to,
-      duration);
+      TweenKey(r), [p] { return p->anchoredPosition().y; }, [p](float v) { p->SetAnchoredPositionY(v); }, to, duration);
 }
 
 Tween DOSizeDelta(RectTransform& r, Vec2 to, float duration) {

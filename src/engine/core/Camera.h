@@ -2,8 +2,8 @@
 // An orthographic camera: the world height it shows at the reference
 // resolution (768 units, y up), and conversions between screen and world.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 

@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Prefs.h"
-#include "engine/core/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Localization.h"
 #include "engine/util/Random.h"
@@ -105,7 +105,8 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   // A component alone goes at once outside a frame, else at its end.
-  if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) == componentDestroyQueue_.end())
+  if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) ==
+      componentDestroyQueue_.end())
     componentDestroyQueue_.push_back(component);
   if (CanDestroyNow()) ProcessDestroys();
 }
@@ -239,8 +240,9 @@ void Engine::Frame(double realDeltaSeconds) {
   time_.realtimeSinceStartup += unscaled;
   time_.deltaTime = static_cast<float>(scaled);
   time_.time += scaled;
-  time_.smoothDeltaTime = time_.frameCount == 0 ? time_.unscaledDeltaTime
-                                                : time_.smoothDeltaTime + (time_.unscaledDeltaTime - time_.smoothDeltaTime) * 0.1f;
+  time_.smoothDeltaTime = time_.frameCount == 0
+                              ? time_.unscaledDeltaTime
+                              : time_.smoothDeltaTime + (time_.unscaledDeltaTime - time_.smoothDeltaTime) * 0.1f;
   if (input_.hadEvents()) redraw_ = true;
 
   scenes_.Advance(time_.unscaledDeltaTime);

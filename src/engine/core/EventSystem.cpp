@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 
 namespace eng {
@@ -107,12 +107,24 @@ void EventSystem::Send(GameObject* target, int kind, PointerEvent& e) {
     Component* c = comps[i].get();
     if (!c->isActiveAndEnabled() || !c->HandlesPointer()) continue;
     switch (kind) {
-      case kEnter: c->OnPointerEnter(e); break;
-      case kExit: c->OnPointerExit(e); break;
-      case kDown: c->OnPointerDown(e); break;
-      case kUp: c->OnPointerUp(e); break;
-      case kClick: c->OnPointerClick(e); break;
-      case kScroll: c->OnScroll(e); break;
+      case kEnter:
+        c->OnPointerEnter(e);
+        break;
+      case kExit:
+        c->OnPointerExit(e);
+        break;
+      case kDown:
+        c->OnPointerDown(e);
+        break;
+      case kUp:
+        c->OnPointerUp(e);
+        break;
+      case kClick:
+        c->OnPointerClick(e);
+        break;
+      case kScroll:
+        c->OnScroll(e);
+        break;
     }
   }
 }

@@ -16,10 +16,10 @@ struct PointerEvent {
   Vec2 position;       // screen pixels, y up
   Vec3 worldPosition;  // through the main camera
   Vec2 scrollDelta;
-  int button = 0;      // 0 left, 1 right, 2 middle
+  int button = 0;  // 0 left, 1 right, 2 middle
   int clickCount = 0;
-  GameObject* target = nullptr;      // the object receiving the event
-  GameObject* pressTarget = nullptr; // where the press began
+  GameObject* target = nullptr;       // the object receiving the event
+  GameObject* pressTarget = nullptr;  // where the press began
 };
 
 struct RaycastHit {

@@ -99,8 +99,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyed(c.get())) out.push_back(t);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   // Recomputes activeInHierarchy below a change and sends the callbacks.
   void UpdateActiveInHierarchy();

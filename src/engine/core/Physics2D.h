@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 
@@ -76,7 +76,7 @@ class Physics2D {
   void Deliver();
 
   std::vector<Collider2D*> colliders_;  // by sequence
-  std::vector<Pair> pairs_;  // sorted by sequence
+  std::vector<Pair> pairs_;             // sorted by sequence
   uint64_t nextSequence_ = 0;
   // The pair whose enter or stay is being delivered; Remove clears it.
   Pair delivering_{nullptr, nullptr};

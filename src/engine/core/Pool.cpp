@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 
@@ -102,13 +102,18 @@ void SpawnPool::Despawn(GameObject* instance, float delay) {
   bool spawned = false;
   Entry* e = EntryOf(instance, &spawned);
   if (!e) {
-    Log::Warning("Pool '" + poolName + "' was asked to despawn '" + instance->name() + "', which is not one of its instances");
+    Log::Warning("Pool '" + poolName + "' was asked to despawn '" + instance->name() +
+                 "', which is not one of its instances");
     return;
   }
   if (!spawned) return;
   if (delay > 0) {
     Ref<GameObject> ref(instance);
-    Invoke([this, ref] { if (ref) Despawn(ref.get()); }, delay);
+    Invoke(
+        [this, ref] {
+          if (ref) Despawn(ref.get());
+        },
+        delay);
     return;
   }
   e->spawned.erase(std::remove(e->spawned.begin(), e->spawned.end(), instance), e->spawned.end());

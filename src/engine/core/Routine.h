@@ -77,8 +77,8 @@ struct RoutineEntry {
   Routine::Handle root;
   std::coroutine_handle<> leaf;  // the innermost suspended coroutine
   WaitKind wait = WaitKind::None;
-  double resumeAt = 0;    // game or real time, for timed waits
-  int64_t startFrame = 0; // the frame (or fixed pass) the wait began in
+  double resumeAt = 0;     // game or real time, for timed waits
+  int64_t startFrame = 0;  // the frame (or fixed pass) the wait began in
   std::function<bool()> until;
   bool running = false;
   bool stopped = false;

@@ -61,17 +61,13 @@ const Mat4& Transform::localToWorld() const {
   return world_;
 }
 
-void Transform::SetPosition(Vec3 world) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quat Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
 }
 
-void Transform::SetRotation(Quat world) {
-  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
-}
+void Transform::SetRotation(Quat world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -137,7 +133,8 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-  SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : static_cast<int>(owner_.scene().roots().size()));
+  SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size())
+                          : static_cast<int>(owner_.scene().roots().size()));
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

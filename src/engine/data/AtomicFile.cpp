@@ -191,8 +191,8 @@ bool ReadFile(const std::filesystem::path& path, std::string* out, std::string* 
   if (::fstat(file.Get(), &info) != 0) return Fail(error, "cannot read " + Quoted(path) + ": " + SystemMessage(errno));
   if (!S_ISREG(info.st_mode)) return Fail(error, "cannot read " + Quoted(path) + ": not a regular file");
   const auto tooLarge = [&] {
-    return Fail(error, "cannot read " + Quoted(path) + ": larger than the limit of " + std::to_string(maxBytes) +
-                           " bytes");
+    return Fail(error,
+                "cannot read " + Quoted(path) + ": larger than the limit of " + std::to_string(maxBytes) + " bytes");
   };
   if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
 

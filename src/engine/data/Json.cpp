@@ -73,9 +73,7 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
   }
 }
 
-std::string DumpJson(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json FloatToJson(float value) {
   char buffer[32];

@@ -112,8 +112,6 @@ std::filesystem::path Paths::ProgramFolder() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
-bool Paths::EnsureExists(std::string* error) const {
-  return MakeFolder(save_, error) && MakeFolder(config_, error);
-}
+bool Paths::EnsureExists(std::string* error) const { return MakeFolder(save_, error) && MakeFolder(config_, error); }
 
 }  // namespace eng

@@ -116,7 +116,7 @@ struct JsonCodec<T> {
 // Enumerations are stored as their integer values; any value of the
 // underlying type is accepted.
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Underlying = std::underlying_type_t<T>;
   static bool Write(const T& value, Json& out, JsonError& error) {
@@ -273,10 +273,14 @@ bool FromJsonOver(std::string_view text, T& target, std::string* error) {
 }  // namespace eng
 
 // Calls macro(x) for each argument, for up to 256 arguments.
-#define ENG_RECORD_EXPAND(...) ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND4(...) ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND3(...) ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND2(...) ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND(...) \
+  ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND4(...) \
+  ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND3(...) \
+  ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND2(...) \
+  ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
 #define ENG_RECORD_EXPAND1(...) __VA_ARGS__
 #define ENG_RECORD_PARENS ()
 #define ENG_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
@@ -284,30 +288,29 @@ bool FromJsonOver(std::string_view text, T& target, std::string* error) {
   macro(first) __VA_OPT__(ENG_RECORD_FOR_EACH_AGAIN ENG_RECORD_PARENS(macro, __VA_ARGS__))
 #define ENG_RECORD_FOR_EACH_AGAIN() ENG_RECORD_FOR_EACH_STEP
 
-#define ENG_RECORD_VISIT_FIELD(field) visit(#field, self.field) &&
+#define ENG_RECORD_VISIT_FIELD(field) visit(#field, self.field)&&
 
-#define ENG_RECORD_CHECK_TYPE(Type)                                                               \
-  static_assert(std::is_same_v<Type, std::remove_const_t<EngSelf>> ||                             \
-                    std::is_base_of_v<Type, std::remove_const_t<EngSelf>>,                        \
-                "ENG_RECORD must name the type it is placed in")
+#define ENG_RECORD_CHECK_TYPE(Type)                                                                                \
+  static_assert(                                                                                                   \
+      std::is_same_v<Type, std::remove_const_t<EngSelf>> || std::is_base_of_v<Type, std::remove_const_t<EngSelf>>, \
+      "ENG_RECORD must name the type it is placed in")
 
 // Placed inside a struct: lists the fields written to JSON, in order.
-#define ENG_RECORD(Type, ...)                                                                     \
-  template <class EngSelf, class EngVisitor>                                                      \
-  static bool EngVisitFields(EngSelf& self, EngVisitor&& visit) {                                 \
-    ENG_RECORD_CHECK_TYPE(Type);                                                                  \
-    (void)self;                                                                                   \
-    (void)visit;                                                                                  \
-    return ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__) true;                         \
-  }                                                                                               \
+#define ENG_RECORD(Type, ...)                                             \
+  template <class EngSelf, class EngVisitor>                              \
+  static bool EngVisitFields(EngSelf& self, EngVisitor&& visit) {         \
+    ENG_RECORD_CHECK_TYPE(Type);                                          \
+    (void)self;                                                           \
+    (void)visit;                                                          \
+    return ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__) true; \
+  }                                                                       \
   static_assert(true)
 
 // As ENG_RECORD for a struct derived from the record Base: Base's fields come first.
-#define ENG_RECORD_DERIVED(Type, Base, ...)                                                       \
-  template <class EngSelf, class EngVisitor>                                                      \
-  static bool EngVisitFields(EngSelf& self, EngVisitor&& visit) {                                 \
-    ENG_RECORD_CHECK_TYPE(Type);                                                                  \
-    return Base::EngVisitFields(self, visit) &&                                                   \
-           ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__) true;                         \
-  }                                                                                               \
+#define ENG_RECORD_DERIVED(Type, Base, ...)                                                                    \
+  template <class EngSelf, class EngVisitor>                                                                   \
+  static bool EngVisitFields(EngSelf& self, EngVisitor&& visit) {                                              \
+    ENG_RECORD_CHECK_TYPE(Type);                                                                               \
+    return Base::EngVisitFields(self, visit) && ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__) true; \
+  }                                                                                                            \
   static_assert(true)

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/render/DrawTypes.h"
 #include "engine/base/Rect.h"
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 

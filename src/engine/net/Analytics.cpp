@@ -26,7 +26,8 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point when) {
 }  // namespace
 
 LogFileAnalytics::LogFileAnalytics(std::filesystem::path file, Clock clock)
-    : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
+    : file_(std::move(file)),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
 
 LogFileAnalytics::~LogFileAnalytics() {
   if (fd_ >= 0) ::close(fd_);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 // new shake while one runs keeps the stronger and the longer of the two.
 // Game time: a paused game holds the camera still.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 

@@ -75,7 +75,8 @@ void ParticleEmitter::EmitBursts(float from, float to) {
 
 void ParticleEmitter::Simulate(float dt) {
   if (dt <= 0) return;
-  const Vec3 g = simulationSpace == SimulationSpace::World ? gravity : transform().worldToLocal().MultiplyVector(gravity);
+  const Vec3 g =
+      simulationSpace == SimulationSpace::World ? gravity : transform().worldToLocal().MultiplyVector(gravity);
   std::erase_if(particles_, [dt](Particle& p) {
     p.age += dt;
     return p.age >= p.lifetime;

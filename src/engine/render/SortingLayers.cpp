@@ -12,8 +12,10 @@ struct Layer {
   int value;
 };
 constexpr Layer kLayers[] = {
-    {"Background", SortingLayers::kBackground}, {"Default", SortingLayers::kDefault},
-    {"Effects", SortingLayers::kEffects},       {"CanvasMain", SortingLayers::kCanvasMain},
+    {"Background", SortingLayers::kBackground},
+    {"Default", SortingLayers::kDefault},
+    {"Effects", SortingLayers::kEffects},
+    {"CanvasMain", SortingLayers::kCanvasMain},
     {"UI", SortingLayers::kUI},
 };
 }  // namespace

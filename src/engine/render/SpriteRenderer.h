@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Renderer.h"
 #include "engine/base/Math.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/text/FontMetrics.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"

@@ -18,13 +18,20 @@ std::optional<CompareOp> ParseCompareOp(std::string_view text) {
 
 std::string_view ToString(CompareOp op) {
   switch (op) {
-    case CompareOp::Equal: return "==";
-    case CompareOp::NotEqual: return "!=";
-    case CompareOp::Less: return "<";
-    case CompareOp::LessEqual: return "<=";
-    case CompareOp::Greater: return ">";
-    case CompareOp::GreaterEqual: return ">=";
-    case CompareOp::Contains: return "contains";
+    case CompareOp::Equal:
+      return "==";
+    case CompareOp::NotEqual:
+      return "!=";
+    case CompareOp::Less:
+      return "<";
+    case CompareOp::LessEqual:
+      return "<=";
+    case CompareOp::Greater:
+      return ">";
+    case CompareOp::GreaterEqual:
+      return ">=";
+    case CompareOp::Contains:
+      return "contains";
   }
   return "?";
 }
@@ -41,13 +48,20 @@ namespace {
 template <class T>
 bool Holds(const T& a, CompareOp op, const T& b) {
   switch (op) {
-    case CompareOp::Equal: return a == b;
-    case CompareOp::NotEqual: return a != b;
-    case CompareOp::Less: return a < b;
-    case CompareOp::LessEqual: return a <= b;
-    case CompareOp::Greater: return a > b;
-    case CompareOp::GreaterEqual: return a >= b;
-    case CompareOp::Contains: return false;
+    case CompareOp::Equal:
+      return a == b;
+    case CompareOp::NotEqual:
+      return a != b;
+    case CompareOp::Less:
+      return a < b;
+    case CompareOp::LessEqual:
+      return a <= b;
+    case CompareOp::Greater:
+      return a > b;
+    case CompareOp::GreaterEqual:
+      return a >= b;
+    case CompareOp::Contains:
+      return false;
   }
   return false;
 }

@@ -67,12 +67,14 @@ std::string ParseArguments(ScriptCommand& c, std::string_view word, std::string_
   auto needs = [&](std::string_view what) { return "'" + name + "' needs " + std::string(what); };
   switch (c.verb) {
     case ScriptVerb::Seed:
-      if (args.empty() || args.front() == '-' || !ParseWhole(args, c.seed)) return needs("a whole number 0 or more, not '" + std::string(args) + "'");
+      if (args.empty() || args.front() == '-' || !ParseWhole(args, c.seed))
+        return needs("a whole number 0 or more, not '" + std::string(args) + "'");
       return {};
     case ScriptVerb::Wait: {
       double s = 0;
       auto [end, ec] = std::from_chars(args.data(), args.data() + args.size(), s);
-      if (args.empty() || ec != std::errc() || end != args.data() + args.size() || !(s >= 0 && s <= kMaxScriptWaitSeconds))
+      if (args.empty() || ec != std::errc() || end != args.data() + args.size() ||
+          !(s >= 0 && s <= kMaxScriptWaitSeconds))
         return needs("a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxScriptWaitSeconds)) +
                      ", not '" + std::string(args) + "'");
       c.seconds = s;
@@ -87,7 +89,9 @@ std::string ParseArguments(ScriptCommand& c, std::string_view word, std::string_
     case ScriptVerb::Hold:
     case ScriptVerb::Release:
       if (args.empty()) return needs("a key name");
-      if (!IsKeyName(args)) return "unknown key '" + std::string(args) + "' (keys are named as SDL names them: Escape, Return, Space, A, F5, Left ...)";
+      if (!IsKeyName(args))
+        return "unknown key '" + std::string(args) +
+               "' (keys are named as SDL names them: Escape, Return, Space, A, F5, Left ...)";
       c.argument = std::string(args);
       return {};
     case ScriptVerb::Expect: {

@@ -14,8 +14,23 @@
 namespace eng {
 
 enum class ScriptVerb {
-  Seed, Wait, Frames, Scene, Click, Hover, Down, Up, Press, Hold, Release, Type,
-  Screenshot, Expect, ExpectLog, ExpectSound, Print,
+  Seed,
+  Wait,
+  Frames,
+  Scene,
+  Click,
+  Hover,
+  Down,
+  Up,
+  Press,
+  Hold,
+  Release,
+  Type,
+  Screenshot,
+  Expect,
+  ExpectLog,
+  ExpectSound,
+  Print,
 };
 
 // The longest a `wait` may be, and as many `frames`: an hour of play at 60
@@ -24,17 +39,17 @@ inline constexpr double kMaxScriptWaitSeconds = 3600;
 inline constexpr int64_t kMaxScriptFrames = 3600 * 60;
 
 struct ScriptCommand {
-  int line = 0;          // 1-based
-  std::string text;      // the line as written, trimmed
+  int line = 0;      // 1-based
+  std::string text;  // the line as written, trimmed
   ScriptVerb verb = ScriptVerb::Frames;
   // The argument: selector, key, text, file, scene, sound or probe name.
   std::string argument;
   // For `expect`: the probe is `argument`, compared with `value` by `op`.
   CompareOp op = CompareOp::Equal;
   std::string value;
-  double seconds = 0;    // wait
-  int64_t count = 0;     // frames
-  uint64_t seed = 0;     // seed
+  double seconds = 0;  // wait
+  int64_t count = 0;   // frames
+  uint64_t seed = 0;   // seed
 };
 
 struct ScriptError {

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/util/Random.h"

@@ -1,9 +1,9 @@
 #include "engine/script/SelectorResolver.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -122,7 +122,8 @@ Outcome SelectorResolver::Resolve(std::string_view selector, ScreenTarget& out) 
   }
   if (!game) {
     if (auto colon = selector.find(':'); colon != std::string_view::npos)
-      return Outcome::Fail("unknown selector kind '" + std::string(selector.substr(0, colon + 1)) + "' in '" + std::string(selector) + "'");
+      return Outcome::Fail("unknown selector kind '" + std::string(selector.substr(0, colon + 1)) + "' in '" +
+                           std::string(selector) + "'");
     object = FindByPath(selector);
   }
   if (!object || !object->activeInHierarchy() || object->destroying())

@@ -72,8 +72,8 @@ bool ReadPage(const json& p, AtlasIndex::PageEntry& page, std::string& why) {
 }
 
 // False when the sprite is malformed; `why` names what is wrong.
-bool ReadSprite(const json& s, const std::vector<AtlasIndex::PageEntry>& pages,
-                AtlasIndex::SpriteEntry& sprite, std::string& why) {
+bool ReadSprite(const json& s, const std::vector<AtlasIndex::PageEntry>& pages, AtlasIndex::SpriteEntry& sprite,
+                std::string& why) {
   if (!s.is_object() || !Member(s, "page").is_number_integer()) {
     why = "is malformed";
     return false;
@@ -136,8 +136,7 @@ std::optional<AtlasIndex> AtlasIndex::Parse(std::string_view text, std::string* 
   if (!format.is_string() || format.get_ref<const std::string&>() != "marigold-atlas")
     return refuse("not an atlas index");
   const json& atlas = Member(index, "atlas");
-  if (!atlas.is_string() || atlas.get_ref<const std::string&>().empty())
-    return refuse("no atlas name");
+  if (!atlas.is_string() || atlas.get_ref<const std::string&>().empty()) return refuse("no atlas name");
   const json& pages = Member(index, "pages");
   if (!pages.is_array()) return refuse("no pages");
   const json& sprites = Member(index, "sprites");
@@ -148,8 +147,7 @@ std::optional<AtlasIndex> AtlasIndex::Parse(std::string_view text, std::string* 
   for (const json& p : pages) {
     PageEntry page;
     std::string why;
-    if (!p.is_object() || !ReadPage(p, page, why))
-      return refuse(why.empty() ? "a page without a file" : why);
+    if (!p.is_object() || !ReadPage(p, page, why)) return refuse(why.empty() ? "a page without a file" : why);
     out.pages.push_back(std::move(page));
   }
   for (const auto& [name, s] : sprites.items()) {

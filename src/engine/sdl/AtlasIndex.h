@@ -17,7 +17,7 @@ namespace eng::sdl {
 
 struct AtlasIndex {
   struct PageEntry {
-    std::string file;  // a name inside the index's folder
+    std::string file;           // a name inside the index's folder
     int width = 0, height = 0;  // 0 when the index does not say
   };
   struct SpriteEntry {

@@ -32,9 +32,7 @@ CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
 constexpr double kMaxTimeoutMs = 24.0 * 60 * 60 * 1000;
 
 // libcurl's milliseconds for a timeout above zero: at least 1, since 0 would mean none.
-long TimeoutMs(double seconds) {
-  return static_cast<long>(std::clamp(std::ceil(seconds * 1000), 1.0, kMaxTimeoutMs));
-}
+long TimeoutMs(double seconds) { return static_cast<long>(std::clamp(std::ceil(seconds * 1000), 1.0, kMaxTimeoutMs)); }
 
 }  // namespace
 
@@ -56,9 +54,8 @@ CurlWebClient::~CurlWebClient() {
 const char* CurlWebClient::RedirectProtocols(std::string_view url) {
   const std::string_view secure = "https:";
   const bool https = url.size() >= secure.size() &&
-                     std::equal(secure.begin(), secure.end(), url.begin(), [](char a, char b) {
-                       return a == std::tolower(static_cast<unsigned char>(b));
-                     });
+                     std::equal(secure.begin(), secure.end(), url.begin(),
+                                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   return https ? "https" : "http,https";
 }
 

@@ -55,7 +55,7 @@ class DirtyRegions {
 
   std::vector<Record> previous_, current_;
   std::unordered_map<Key, uint32_t, KeyHash> previousIndex_;  // key to index in previous_
-  std::unordered_map<const void*, uint32_t> ordinals_;         // this frame's items per source
+  std::unordered_map<const void*, uint32_t> ordinals_;        // this frame's items per source
   std::vector<bool> matched_;
   std::vector<int32_t> kept_;
   std::vector<PixelRect> dirty_;

@@ -25,9 +25,12 @@ const std::vector<std::string>& FamiliesOf(FontRole role) {
   static const std::vector<std::string> body{"Open Sans"};
   static const std::vector<std::string> fallback{"DejaVu Sans"};
   switch (role) {
-    case FontRole::Display: return display;
-    case FontRole::Body: return body;
-    default: return fallback;
+    case FontRole::Display:
+      return display;
+    case FontRole::Body:
+      return body;
+    default:
+      return fallback;
   }
 }
 
@@ -97,7 +100,8 @@ void FontLibrary::Resolve(FontRole role, FontStyle style, Face& face) {
     if (!match) continue;
     const bool last = c + 1 == candidates.size();
     FcChar8* file = nullptr;
-    if ((last || FamilyMatches(match, candidates[c])) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if ((last || FamilyMatches(match, candidates[c])) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       face.file = reinterpret_cast<const char*>(file);
       FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
       int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
@@ -167,7 +171,8 @@ float FontLibrary::Advance(std::string_view fontName, char32_t cp, float size, F
     if (!self.HasGlyph(role, style, cp)) role = FontRole::Fallback;
     TTF_Font* font = self.Font(role, style, kMetricsSize);
     int advance = 0;
-    if (!font || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = kMetricsSize / 2;
+    if (!font || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+      advance = kMetricsSize / 2;
     it = advances_.emplace(key, static_cast<float>(advance) / kMetricsSize).first;
   }
   return it->second * size;

@@ -65,9 +65,9 @@ class FontLibrary final : public FontMetrics {
 
   bool ttfStarted_ = false;
   std::array<Face, 12> faces_;
-  std::unordered_map<uint64_t, TTF_Font*> fonts_;  // slot and size
+  std::unordered_map<uint64_t, TTF_Font*> fonts_;         // slot and size
   mutable std::unordered_map<uint64_t, float> advances_;  // slot and code point, per unit of size
-  std::unordered_map<uint64_t, bool> coverage_;             // slot and code point
+  std::unordered_map<uint64_t, bool> coverage_;           // slot and code point
   uint64_t version_ = 1;
 };
 

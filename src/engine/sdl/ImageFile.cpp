@@ -15,7 +15,9 @@ uint32_t BigEndian32(std::string_view b, size_t at) {
          uint32_t(uint8_t(b[at + 3]));
 }
 
-unsigned BigEndian16(std::string_view b, size_t at) { return (unsigned(uint8_t(b[at])) << 8) | unsigned(uint8_t(b[at + 1])); }
+unsigned BigEndian16(std::string_view b, size_t at) {
+  return (unsigned(uint8_t(b[at])) << 8) | unsigned(uint8_t(b[at + 1]));
+}
 
 // An SDL stream that appends what is written to a string.
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {

@@ -17,7 +17,9 @@ class Projection {
   // Screen items: the matrix gives game-view pixels, y up.
   static Projection Screen(const Mat4& matrix, const PixelRect& view);
 
-  Vec2 operator()(Vec2 local) const { return {x_[0] * local.x + x_[1] * local.y + x_[2], y_[0] * local.x + y_[1] * local.y + y_[2]}; }
+  Vec2 operator()(Vec2 local) const {
+    return {x_[0] * local.x + x_[1] * local.y + x_[2], y_[0] * local.x + y_[1] * local.y + y_[2]};
+  }
   // Drawable pixels per local unit along the local axes.
   Vec2 axisX() const { return {x_[0], y_[0]}; }
   Vec2 axisY() const { return {x_[1], y_[1]}; }

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextLayout.h"
 
@@ -26,8 +26,9 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 // Whether a box in drawable pixels misses the clip rectangle entirely.
 bool Outside(float minX, float minY, float maxX, float maxY, const PixelRect& clip) {
-  return clip.width <= 0 || clip.height <= 0 || maxX <= static_cast<float>(clip.x) || maxY <= static_cast<float>(clip.y) ||
-         minX >= static_cast<float>(clip.x + clip.width) || minY >= static_cast<float>(clip.y + clip.height);
+  return clip.width <= 0 || clip.height <= 0 || maxX <= static_cast<float>(clip.x) ||
+         maxY <= static_cast<float>(clip.y) || minX >= static_cast<float>(clip.x + clip.width) ||
+         minY >= static_cast<float>(clip.y + clip.height);
 }
 
 // Share of the view above which a frame is repainted whole: one pass over
@@ -82,7 +83,8 @@ class Hasher {
 };
 
 bool SameSize(float texels, float pixels) {
-  return std::fabs(std::fabs(texels) - std::fabs(pixels)) <= kSamePixelTolerance * std::fabs(pixels) + kSamePixelTolerance;
+  return std::fabs(std::fabs(texels) - std::fabs(pixels)) <=
+         kSamePixelTolerance * std::fabs(pixels) + kSamePixelTolerance;
 }
 
 // Whether a mesh of quads (as the draw list builds them: a, b, d, a, d, e)
@@ -112,7 +114,8 @@ bool SdlCopies(const Vec2 at[6], const DrawVertex* q) {
 
 // The source (x, y, w, h) and target rectangles SDL derives from such a quad;
 // false when it would not copy it unflipped.
-bool SdlRectOf(const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, SDL_Texture* page, int source[4], SDL_Rect& target) {
+bool SdlRectOf(const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, SDL_Texture* page, int source[4],
+               SDL_Rect& target) {
   int pageWidth = 0, pageHeight = 0;
   if (SDL_QueryTexture(page, nullptr, nullptr, &pageWidth, &pageHeight) != 0) return false;
   const float texw = static_cast<float>(pageWidth), texh = static_cast<float>(pageHeight);
@@ -129,7 +132,8 @@ bool SdlRectOf(const Vec2 at[6], Vec2 uvTopLeft, Vec2 uvBottomRight, SDL_Texture
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(AtlasLibrary& atlases, FontLibrary& fonts) : atlases_(atlases), fonts_(fonts), text_(fonts) {}
+SceneRenderer::SceneRenderer(AtlasLibrary& atlases, FontLibrary& fonts)
+    : atlases_(atlases), fonts_(fonts), text_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   if (layer_) SDL_DestroyTexture(layer_);
@@ -170,7 +174,8 @@ PixelRect SceneRenderer::OwnClipOf(const DrawItem& item) const {
   const int y0 = static_cast<int>(std::lround(item.clip.y)), y1 = static_cast<int>(std::lround(item.clip.yMax()));
   PixelRect r{view_.x + x0, view_.y + view_.height - y1, x1 - x0, y1 - y0};
   const int left = std::max(r.x, view_.x), top = std::max(r.y, view_.y);
-  const int right = std::min(r.x + r.width, view_.x + view_.width), bottom = std::min(r.y + r.height, view_.y + view_.height);
+  const int right = std::min(r.x + r.width, view_.x + view_.width),
+            bottom = std::min(r.y + r.height, view_.y + view_.height);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -180,7 +185,8 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   view_ = box.view();
   const Camera* camera = engine.mainCamera();
   camera_ = camera ? camera->transform().position() : Vec3{};
-  const float orthographicSize = camera && camera->orthographicSize > 0 ? camera->orthographicSize : Camera::kReferenceOrthographicSize;
+  const float orthographicSize =
+      camera && camera->orthographicSize > 0 ? camera->orthographicSize : Camera::kReferenceOrthographicSize;
   pixelsPerUnit_ = static_cast<float>(view_.height) / (2 * orthographicSize);
   scale_ = atlases_.HasScale(2) && static_cast<float>(view_.height) > Engine::kReferenceHeight * 1.01f ? 2 : 1;
 
@@ -206,7 +212,8 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
   regions_.assign(changed.begin(), changed.end());
   scaledBySdl_.assign(list_.items().size(), 1);
   for (size_t i = 0; i < scaledBySdl_.size(); ++i)
-    if (const int32_t before = dirty_.keptFrom(i); before >= 0 && static_cast<size_t>(before) < scaledBySdlBefore_.size())
+    if (const int32_t before = dirty_.keptFrom(i);
+        before >= 0 && static_cast<size_t>(before) < scaledBySdlBefore_.size())
       scaledBySdl_[i] = scaledBySdlBefore_[static_cast<size_t>(before)];
   if (regions_.empty()) {
     scaledBySdlBefore_ = scaledBySdl_;
@@ -479,7 +486,8 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
   if (!item.sprite.empty()) {
     const AtlasLibrary::Sprite* sprite = atlases_.Lookup(item.sprite);
     if (!sprite) {
-      if (missing_.emplace(item.sprite).second) Log::Warning("No sprite named '" + std::string(item.sprite) + "' in the atlases");
+      if (missing_.emplace(item.sprite).second)
+        Log::Warning("No sprite named '" + std::string(item.sprite) + "' in the atlases");
       return;
     }
     int scale = scale_;
@@ -517,7 +525,8 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     if (b.texture && SdlCopies(at, q)) {
       int source[4];
       SDL_Rect target;
-      if (SdlRectOf(at, uv(q[1]), uv(q[5]), b.texture, source, target) && (source[2] != target.w || source[3] != target.h)) {
+      if (SdlRectOf(at, uv(q[1]), uv(q[5]), b.texture, source, target) &&
+          (source[2] != target.w || source[3] != target.h)) {
         if (stretching_ && b.linear && CopyStretched(item, source, target, q[0].color, b)) continue;
         scaledBySdl_[drawing_] = 1;
       }
@@ -533,7 +542,8 @@ bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_
   const Vec2 ax = p.axisX(), ay = p.axisY();
   const float lx = ax.Length(), ly = ay.Length();
   // Upright rectangles take SDL's own exact copy; only turned ones (axes at right angles) come here.
-  if (lx <= 0 || ly <= 0 || std::fabs(ax.y) < 1e-4f * lx || std::fabs(Vec2::Dot(ax, ay)) > 1e-3f * lx * ly) return false;
+  if (lx <= 0 || ly <= 0 || std::fabs(ax.y) < 1e-4f * lx || std::fabs(Vec2::Dot(ax, ay)) > 1e-3f * lx * ly)
+    return false;
   const DrawVertex &low = v[0], &high = v[2];  // lower-left and upper-right corners
   if (!(v[1].color == low.color && high.color == low.color && v[5].color == low.color)) return false;
 
@@ -608,8 +618,8 @@ void SceneRenderer::DrawText(const DrawItem& item) {
     const float boxTop = run.baseline + run.size, boxBottom = run.baseline - run.size * 0.5f;
     const Vec2 b0 = p({run.x, boxBottom}), b1 = p({run.x, boxTop}), b2 = p({run.x + run.width, boxTop}),
                b3 = p({run.x + run.width, boxBottom});
-    if (Outside(std::min({b0.x, b1.x, b2.x, b3.x}), std::min({b0.y, b1.y, b2.y, b3.y}), std::max({b0.x, b1.x, b2.x, b3.x}),
-                std::max({b0.y, b1.y, b2.y, b3.y}), clip)) {
+    if (Outside(std::min({b0.x, b1.x, b2.x, b3.x}), std::min({b0.y, b1.y, b2.y, b3.y}),
+                std::max({b0.x, b1.x, b2.x, b3.x}), std::max({b0.y, b1.y, b2.y, b3.y}), clip)) {
       ++stats_.offscreen;
       continue;
     }
@@ -617,7 +627,8 @@ void SceneRenderer::DrawText(const DrawItem& item) {
     if (!r) continue;
     const float k = wanted == pixels ? 1.0f / ppu : run.size / static_cast<float>(pixels);  // local units per texel
     const float x0 = run.x, x1 = run.x + static_cast<float>(r->width) * k;
-    const float top = run.baseline + static_cast<float>(r->ascent) * k, bottom = top - static_cast<float>(r->height) * k;
+    const float top = run.baseline + static_cast<float>(r->ascent) * k,
+                bottom = top - static_cast<float>(r->height) * k;
     Vec2 ll = p({x0, bottom}), ul = p({x0, top}), ur = p({x1, top}), lr = p({x1, bottom});
     const bool exact = upright && wanted == pixels;
     if (exact) {

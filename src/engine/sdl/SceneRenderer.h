@@ -109,7 +109,8 @@ class SceneRenderer {
   void DrawText(const DrawItem& item);
   // On the software renderer, a turned rectangle of one colour is copied
   // turned (much cheaper there than two triangles); false when it is not one.
-  bool CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b, const AtlasLibrary::Region& r);
+  bool CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b,
+                  const AtlasLibrary::Region& r);
   // On the software renderer, a scaled rectangle copy wholly inside its
   // clip comes from the stretch cache; false when it is not one.
   bool CopyStretched(const DrawItem& item, const int source[4], const SDL_Rect& target, Color color, const Batch& b);

@@ -46,7 +46,9 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudioBackend::FileOf(std::string_view name) const { return (folder_ / (std::string(name) + ".wav")).string(); }
+std::string SdlAudioBackend::FileOf(std::string_view name) const {
+  return (folder_ / (std::string(name) + ".wav")).string();
+}
 
 bool SdlAudioBackend::HasSound(std::string_view name) const { return names_.contains(name) && !failed_.contains(name); }
 

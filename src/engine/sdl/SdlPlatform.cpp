@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/net/Web.h"
 #include "engine/sdl/ImageFile.h"
@@ -26,10 +26,14 @@ using Clock = std::chrono::steady_clock;
 // The engine's button numbers: 0 left, 1 right, 2 middle, then the extra ones.
 int ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return sdlButton - 1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return sdlButton - 1;
   }
 }
 
@@ -120,15 +124,16 @@ bool SdlPlatform::CreateWindowRenderer() {
     width = static_cast<int>(static_cast<float>(desktop.w) * options_.displayShare);
     height = static_cast<int>(static_cast<float>(desktop.h) * options_.displayShare);
   }
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             flags);
+  window_ =
+      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
   const bool automatic = options_.renderer == PlatformOptions::RendererChoice::Automatic;
-  const bool tryGl = options_.renderer == PlatformOptions::RendererChoice::Accelerated || (automatic && HasGraphicsDevice());
+  const bool tryGl =
+      options_.renderer == PlatformOptions::RendererChoice::Accelerated || (automatic && HasGraphicsDevice());
   if (automatic && !tryGl) Log::Info("No graphics device; drawing with the software renderer");
   if (tryGl) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -192,14 +197,19 @@ void SdlPlatform::Handle(Engine& engine, const SDL_Event& e) {
           // The game starts focused: the window's first focus is no regained one.
           if (!engine.input().focused()) engine.SetApplicationFocus(true);
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLetterbox(engine); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          engine.SetApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateLetterbox(engine);
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           // What the window showed may be lost: draw it all again.
           if (scene_) scene_->Invalidate();
           engine.RequestRedraw();
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEMOTION:

@@ -130,7 +130,7 @@ class SdlPlatform {
   std::unique_ptr<AtlasLibrary> atlases_;
   std::unique_ptr<SceneRenderer> scene_;
   WebClient* web_ = nullptr;
-  bool drawn_ = false;  // a frame waits to be presented
+  bool drawn_ = false;           // a frame waits to be presented
   std::vector<SDL_Rect> rects_;  // the redrawn rectangles to present
   uint64_t framesDrawn_ = 0;
 };

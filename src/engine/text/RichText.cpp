@@ -28,7 +28,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -137,14 +138,22 @@ void RichText::Parse(std::string_view text, std::vector<RichRun>& out, bool rich
     style = RichRun{};
     for (const Token* t : active) {
       switch (t->tag) {
-        case Tag::Bold: style.style = style.style | FontStyle::Bold; break;
-        case Tag::Italic: style.style = style.style | FontStyle::Italic; break;
-        case Tag::Underline: style.underline = true; break;
+        case Tag::Bold:
+          style.style = style.style | FontStyle::Bold;
+          break;
+        case Tag::Italic:
+          style.style = style.style | FontStyle::Italic;
+          break;
+        case Tag::Underline:
+          style.underline = true;
+          break;
         case Tag::Color:
           style.hasColor = true;
           style.color = t->color;
           break;
-        case Tag::Size: style.size = t->size; break;
+        case Tag::Size:
+          style.size = t->size;
+          break;
       }
     }
   };
@@ -203,11 +212,10 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
     unsigned rgb;
   };
   static constexpr Named kNames[] = {
-      {"aqua", 0x00ffff},      {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},
-      {"cyan", 0x00ffff},      {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
-      {"grey", 0x808080},      {"gray", 0x808080},    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-      {"magenta", 0xff00ff},   {"maroon", 0x800000},  {"navy", 0x000080},   {"olive", 0x808000},
-      {"orange", 0xffa500},    {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0},
+      {"aqua", 0x00ffff},      {"black", 0x000000},   {"blue", 0x0000ff},    {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+      {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},
+      {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},    {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},
+      {"olive", 0x808000},     {"orange", 0xffa500},  {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0},
       {"teal", 0x008080},      {"white", 0xffffff},   {"yellow", 0xffff00},
   };
   for (const Named& n : kNames)

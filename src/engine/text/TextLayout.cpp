@@ -16,11 +16,14 @@ float LineFactor(TextAnchor a) {  // 0 left, 0.5 centre, 1 right
   switch (a) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return 0.5f;
+    case TextAnchor::LowerCenter:
+      return 0.5f;
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return 1;
-    default: return 0;
+    case TextAnchor::LowerRight:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -28,11 +31,14 @@ float ColumnFactor(TextAnchor a) {  // 0 top, 0.5 middle, 1 bottom
   switch (a) {
     case TextAnchor::MiddleLeft:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight: return 0.5f;
+    case TextAnchor::MiddleRight:
+      return 0.5f;
     case TextAnchor::LowerLeft:
     case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight: return 1;
-    default: return 0;
+    case TextAnchor::LowerRight:
+      return 1;
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -105,7 +111,8 @@ void TextLayout::CutWithEllipsis(const std::vector<RichRun>& runs, const TextSet
   for (const Span& sp : spans_) {
     if (!kept.empty()) kept.push_back(glyphs_[sp.begin - 1]);  // the line break before this line
     if (sp.width <= width + kEpsilon) {
-      kept.insert(kept.end(), glyphs_.begin() + static_cast<long>(sp.begin), glyphs_.begin() + static_cast<long>(sp.end));
+      kept.insert(kept.end(), glyphs_.begin() + static_cast<long>(sp.begin),
+                  glyphs_.begin() + static_cast<long>(sp.end));
       continue;
     }
     Glyph dots = glyphs_[sp.begin];
@@ -128,8 +135,7 @@ void TextLayout::Build(const std::vector<RichRun>& runs, const TextSettings& s, 
   glyphs_.clear();
   for (size_t r = 0; r < runs.size(); ++r) {
     const std::string& text = runs[r].text;
-    for (size_t i = 0; i < text.size();)
-      glyphs_.push_back({utf8::Next(text, i), static_cast<int>(r), 0, 0, 0, 0});
+    for (size_t i = 0; i < text.size();) glyphs_.push_back({utf8::Next(text, i), static_cast<int>(r), 0, 0, 0, 0});
   }
 
   const float maxWidth = s.wrap ? std::max(0.0f, rect.width) : std::numeric_limits<float>::infinity();

@@ -11,16 +11,22 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/text/FontMetrics.h"
 #include "engine/base/Rect.h"
+#include "engine/text/FontMetrics.h"
 #include "engine/text/RichText.h"
 
 namespace eng {
 
 enum class TextAnchor : uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct TextSettings {

@@ -73,17 +73,10 @@ float InOutElastic(float t, const Elastic& e) {
 }
 
 constexpr std::array<std::string_view, kEaseCount> kNames = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBack", "OutBack", "InOutBack",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",   "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 // Lower case without separators: "In-Out_Sine" -> "inoutsine".
@@ -101,8 +94,10 @@ struct Folded {
   std::size_t size = 0;
   bool overflow = false;
   void push_back(char c) {
-    if (size < data.size()) data[size++] = c;
-    else overflow = true;
+    if (size < data.size())
+      data[size++] = c;
+    else
+      overflow = true;
   }
   bool operator==(const Folded& o) const {
     return !overflow && !o.overflow && std::string_view(data.data(), size) == std::string_view(o.data.data(), o.size);
@@ -115,37 +110,68 @@ float EvaluateEase(Ease ease, float t, float duration, float overshootOrAmplitud
   if (!(t > 0.0f)) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear: return Run<easing::linearEasing>(t);
-    case Ease::InSine: return Run<easing::sinusoidalInEasing>(t);
-    case Ease::OutSine: return Run<easing::sinusoidalOutEasing>(t);
-    case Ease::InOutSine: return Run<easing::sinusoidalInOutEasing>(t);
-    case Ease::InQuad: return Run<easing::quadraticInEasing>(t);
-    case Ease::OutQuad: return Run<easing::quadraticOutEasing>(t);
-    case Ease::InOutQuad: return Run<easing::quadraticInOutEasing>(t);
-    case Ease::InCubic: return Run<easing::cubicInEasing>(t);
-    case Ease::OutCubic: return Run<easing::cubicOutEasing>(t);
-    case Ease::InOutCubic: return Run<easing::cubicInOutEasing>(t);
-    case Ease::InQuart: return Run<easing::quarticInEasing>(t);
-    case Ease::OutQuart: return Run<easing::quarticOutEasing>(t);
-    case Ease::InOutQuart: return Run<easing::quarticInOutEasing>(t);
-    case Ease::InQuint: return Run<easing::quinticInEasing>(t);
-    case Ease::OutQuint: return Run<easing::quinticOutEasing>(t);
-    case Ease::InOutQuint: return Run<easing::quinticInOutEasing>(t);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return OutExpo(t);
-    case Ease::InOutExpo: return InOutExpo(t);
-    case Ease::InCirc: return Run<easing::circularInEasing>(t);
-    case Ease::OutCirc: return Run<easing::circularOutEasing>(t);
-    case Ease::InOutCirc: return Run<easing::circularInOutEasing>(t);
-    case Ease::InElastic: return InElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.3f));
-    case Ease::OutElastic: return OutElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.3f));
-    case Ease::InOutElastic: return InOutElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.45f));
-    case Ease::InBack: return InBack(t, overshootOrAmplitude);
-    case Ease::OutBack: return OutBack(t, overshootOrAmplitude);
-    case Ease::InOutBack: return InOutBack(t, overshootOrAmplitude);
-    case Ease::InBounce: return Run<easing::bounceInEasing>(t);
-    case Ease::OutBounce: return Run<easing::bounceOutEasing>(t);
-    case Ease::InOutBounce: return Run<easing::bounceInOutEasing>(t);
+    case Ease::Linear:
+      return Run<easing::linearEasing>(t);
+    case Ease::InSine:
+      return Run<easing::sinusoidalInEasing>(t);
+    case Ease::OutSine:
+      return Run<easing::sinusoidalOutEasing>(t);
+    case Ease::InOutSine:
+      return Run<easing::sinusoidalInOutEasing>(t);
+    case Ease::InQuad:
+      return Run<easing::quadraticInEasing>(t);
+    case Ease::OutQuad:
+      return Run<easing::quadraticOutEasing>(t);
+    case Ease::InOutQuad:
+      return Run<easing::quadraticInOutEasing>(t);
+    case Ease::InCubic:
+      return Run<easing::cubicInEasing>(t);
+    case Ease::OutCubic:
+      return Run<easing::cubicOutEasing>(t);
+    case Ease::InOutCubic:
+      return Run<easing::cubicInOutEasing>(t);
+    case Ease::InQuart:
+      return Run<easing::quarticInEasing>(t);
+    case Ease::OutQuart:
+      return Run<easing::quarticOutEasing>(t);
+    case Ease::InOutQuart:
+      return Run<easing::quarticInOutEasing>(t);
+    case Ease::InQuint:
+      return Run<easing::quinticInEasing>(t);
+    case Ease::OutQuint:
+      return Run<easing::quinticOutEasing>(t);
+    case Ease::InOutQuint:
+      return Run<easing::quinticInOutEasing>(t);
+    case Ease::InExpo:
+      return InExpo(t);
+    case Ease::OutExpo:
+      return OutExpo(t);
+    case Ease::InOutExpo:
+      return InOutExpo(t);
+    case Ease::InCirc:
+      return Run<easing::circularInEasing>(t);
+    case Ease::OutCirc:
+      return Run<easing::circularOutEasing>(t);
+    case Ease::InOutCirc:
+      return Run<easing::circularInOutEasing>(t);
+    case Ease::InElastic:
+      return InElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.3f));
+    case Ease::OutElastic:
+      return OutElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.3f));
+    case Ease::InOutElastic:
+      return InOutElastic(t, ElasticParams(overshootOrAmplitude, period, duration, 0.45f));
+    case Ease::InBack:
+      return InBack(t, overshootOrAmplitude);
+    case Ease::OutBack:
+      return OutBack(t, overshootOrAmplitude);
+    case Ease::InOutBack:
+      return InOutBack(t, overshootOrAmplitude);
+    case Ease::InBounce:
+      return Run<easing::bounceInEasing>(t);
+    case Ease::OutBounce:
+      return Run<easing::bounceOutEasing>(t);
+    case Ease::InOutBounce:
+      return Run<easing::bounceInOutEasing>(t);
   }
   return t;
 }

@@ -76,8 +76,10 @@ Vec3 PathCurve::Evaluate(float fraction) const {
   float lo = t0, hi = t1;
   for (int i = 0; i < 16; ++i) {
     const float mid = 0.5f * (lo + hi);
-    if (Vec3::Distance(begin, PointAt(section, mid)) < wanted) lo = mid;
-    else hi = mid;
+    if (Vec3::Distance(begin, PointAt(section, mid)) < wanted)
+      lo = mid;
+    else
+      hi = mid;
   }
   return PointAt(section, 0.5f * (lo + hi));
 }

@@ -74,9 +74,12 @@ void ShakeCurve::BuildPunch(float duration, Vec3 punch, int vibrato, float elast
   const float e = std::clamp(elasticity, 0.0f, 1.0f);
   for (int i = 0; i < steps - 1; ++i) {
     const float magnitude = full - full * static_cast<float>(i) / static_cast<float>(steps);
-    if (i == 0) offsets_.push_back(punch);
-    else if (i % 2 == 1) offsets_.push_back(ClampLength(-punch, magnitude * e));
-    else offsets_.push_back(ClampLength(punch, magnitude));
+    if (i == 0)
+      offsets_.push_back(punch);
+    else if (i % 2 == 1)
+      offsets_.push_back(ClampLength(-punch, magnitude * e));
+    else
+      offsets_.push_back(ClampLength(punch, magnitude));
   }
   offsets_.push_back(Vec3{});
 }

@@ -192,13 +192,13 @@ Tween TweenManager::CreateShake(const void* target, std::function<Vec3()> get, s
   return Handle(index);
 }
 
-Tween TweenManager::Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
-                          float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenManager::Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
+                          Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   return CreateShake(target, std::move(get), std::move(set), duration, strength, true, vibrato, randomness, fadeOut);
 }
 
-Tween TweenManager::Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
-                          float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenManager::Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
+                          float strength, int vibrato, float randomness, bool fadeOut) {
   return CreateShake(target, std::move(get), std::move(set), duration, Vec3{strength, strength, strength}, false,
                      vibrato, randomness, fadeOut);
 }

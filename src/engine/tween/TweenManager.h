@@ -46,8 +46,9 @@ class TweenManager {
     static_assert(std::is_same_v<V, float> || std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> ||
                       std::is_same_v<V, Color> || std::is_same_v<V, int>,
                   "tweened values are float, Vec2, Vec3, Color or int");
-    return Create(target, TweenAccess<V>{std::function<V()>(std::forward<Getter>(get)),
-                                         std::function<void(V)>(std::forward<Setter>(set))},
+    return Create(target,
+                  TweenAccess<V>{std::function<V()>(std::forward<Getter>(get)),
+                                 std::function<void(V)>(std::forward<Setter>(set))},
                   endValue, duration);
   }
 
@@ -57,15 +58,14 @@ class TweenManager {
 
   // Shakes around the start value and ends on it (linear overall by default).
   Tween Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
-              Vec3 strength, int vibrato = kDefaultVibrato, float randomness = kDefaultRandomness,
-              bool fadeOut = true);
+              Vec3 strength, int vibrato = kDefaultVibrato, float randomness = kDefaultRandomness, bool fadeOut = true);
   Tween Shake(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
               float strength, int vibrato = kDefaultVibrato, float randomness = kDefaultRandomness,
               bool fadeOut = true);
 
   // Punches away by `punch` and springs back to the start (linear overall by default).
-  Tween Punch(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
-              float duration, int vibrato = kDefaultVibrato, float elasticity = 1.0f);
+  Tween Punch(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float duration,
+              int vibrato = kDefaultVibrato, float elasticity = 1.0f);
 
   // Moves along a Catmull-Rom path through the waypoints at constant speed.
   Tween Path(const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set,

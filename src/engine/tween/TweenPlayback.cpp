@@ -86,8 +86,7 @@ void TweenManager::Startup(std::uint32_t index) {
   switch (s.kind) {
     case TweenKind::Value:
       ReadValue(s, s.start);
-      for (int c = 0; c < s.components; ++c)
-        s.change[c] = (s.relative ? s.given[c] : s.given[c] - s.start[c]);
+      for (int c = 0; c < s.components; ++c) s.change[c] = (s.relative ? s.given[c] : s.given[c] - s.start[c]);
       break;
     case TweenKind::Alpha: {
       float color[4] = {};
@@ -206,8 +205,10 @@ void TweenManager::FireStepCallbacks(std::uint32_t index, std::uint32_t root, Mo
 }
 
 void TweenManager::MoveTo(std::uint32_t index, double to, std::uint32_t root, Mode mode) {
-  if (slots_[index].kind == TweenKind::Sequence) SequenceTo(index, to, root, mode);
-  else TweenerTo(index, to, root, mode);
+  if (slots_[index].kind == TweenKind::Sequence)
+    SequenceTo(index, to, root, mode);
+  else
+    TweenerTo(index, to, root, mode);
 }
 
 void TweenManager::TweenerTo(std::uint32_t index, double to, std::uint32_t root, Mode mode) {

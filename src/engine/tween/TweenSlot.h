@@ -66,7 +66,7 @@ struct TweenSlot {
   bool started = false;
   bool completeFired = false;
   bool completing = false;  // inside Complete(), so a callback cannot start it again
-  bool loopFresh = true;  // a sequence whose playhead sits at the start of a loop not yet played
+  bool loopFresh = true;    // a sequence whose playhead sits at the start of a loop not yet played
   double delayElapsed = 0;
   double position = 0;  // time played after the delay, over all loops
   int completedLoops = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -101,7 +101,8 @@ const Canvas& Canvas::rootCanvas() const {
 
 const Canvas& Canvas::sortingCanvas() const {
   const Canvas* c = this;
-  while (!c->isRootCanvas() && !c->overrideSorting) c = c->transform().parent()->gameObject().GetComponentInParent<Canvas>();
+  while (!c->isRootCanvas() && !c->overrideSorting)
+    c = c->transform().parent()->gameObject().GetComponentInParent<Canvas>();
   return *c;
 }
 

@@ -13,9 +13,9 @@
 
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventSystem.h"
-#include "engine/base/Math.h"
 
 namespace eng {
 

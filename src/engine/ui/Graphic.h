@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 

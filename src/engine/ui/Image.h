@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/render/DrawTypes.h"
 #include "engine/ui/Graphic.h"
-#include "engine/base/Rect.h"
 
 namespace eng {
 

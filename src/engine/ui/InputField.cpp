@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 

@@ -41,7 +41,8 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 Rect RectTransform::rect() const { return RectIn(parentRect()); }
 
 Vec2 RectTransform::AnchorReference(const Rect& p) const {
-  Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+         anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
   return {p.x + p.width * a.x, p.y + p.height * a.y};
 }
 
@@ -160,7 +161,8 @@ void RectTransform::SetStretch(Vec2 insetMin, Vec2 insetMax) {
   const Vec2 size{-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
   const Vec2 position{insetMin.x * (1 - pivot_.x) - insetMax.x * pivot_.x,
                       insetMin.y * (1 - pivot_.y) - insetMax.y * pivot_.y};
-  if (anchorMin_ == Vec2{0, 0} && anchorMax_ == Vec2{1, 1} && size == sizeDelta_ && position == anchoredPosition_) return;
+  if (anchorMin_ == Vec2{0, 0} && anchorMax_ == Vec2{1, 1} && size == sizeDelta_ && position == anchoredPosition_)
+    return;
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
   sizeDelta_ = size;

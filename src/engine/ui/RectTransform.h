@@ -6,9 +6,9 @@
 // anchored position follows the move. Added to an object, it keeps the
 // object where it was.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 

@@ -4,9 +4,9 @@
 // and/or vertically, keeping the content over the viewport when clamped.
 // normalizedPosition is 0..1 per axis (0 left/bottom, 1 right/top).
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UIEvent.h"
 
 namespace eng {

@@ -36,10 +36,17 @@ void Selectable::ApplyState() {
   if (!g) return;
   Color c = colors.normal;
   switch (state()) {
-    case State::Normal: break;
-    case State::Highlighted: c = colors.highlighted; break;
-    case State::Pressed: c = colors.pressed; break;
-    case State::Disabled: c = colors.disabled; break;
+    case State::Normal:
+      break;
+    case State::Highlighted:
+      c = colors.highlighted;
+      break;
+    case State::Pressed:
+      c = colors.pressed;
+      break;
+    case State::Disabled:
+      c = colors.disabled;
+      break;
   }
   float k = colors.colorMultiplier;
   const Color tint{c.r * k, c.g * k, c.b * k, c.a * k};

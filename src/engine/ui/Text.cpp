@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-
 #include "engine/ui/RectTransform.h"
 
 namespace eng {

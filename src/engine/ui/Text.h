@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/text/FontMetrics.h"
-#include "engine/ui/Graphic.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 

@@ -32,7 +32,9 @@ class UIEvent {
   // Removes the actions added at run time; layout actions stay.
   void RemoveAllListeners() { runtime_.clear(); }
   int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
-  const std::string& GetPersistentMethodName(int index) const { return persistent_.at(static_cast<size_t>(index)).name; }
+  const std::string& GetPersistentMethodName(int index) const {
+    return persistent_.at(static_cast<size_t>(index)).name;
+  }
   int runtimeListenerCount() const { return static_cast<int>(runtime_.size()); }
 
   // Runs the layout actions, then the run-time ones, as they stood when the

@@ -214,8 +214,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     const std::string_view number = inside.substr(0, colon);
     size_t index = 0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), index);
-    const bool valid = !number.empty() && number.size() <= 9 && res.ec == std::errc() &&
-                       res.ptr == number.data() + number.size();
+    const bool valid =
+        !number.empty() && number.size() <= 9 && res.ec == std::errc() && res.ptr == number.data() + number.size();
     if (valid && index < args.size()) {
       const std::string_view style = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
       out += args.begin()[index].ToString(style);

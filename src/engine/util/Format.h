@@ -27,11 +27,9 @@ class FormatArg {
   template <std::signed_integral T>
   FormatArg(T value) : kind_(Kind::Integer), integer_(value) {}
   template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool>)
-  FormatArg(T value) : kind_(Kind::Unsigned), unsigned_(value) {}
+  requires(!std::same_as<T, bool>) FormatArg(T value) : kind_(Kind::Unsigned), unsigned_(value) {}
   template <std::floating_point T>
-  FormatArg(T value)
-      : kind_(Kind::Real), real_(static_cast<double>(value)), single_(sizeof(T) <= sizeof(float)) {}
+  FormatArg(T value) : kind_(Kind::Real), real_(static_cast<double>(value)), single_(sizeof(T) <= sizeof(float)) {}
 
   // The argument as text under a number style (the part after ':'; empty for none).
   std::string ToString(std::string_view style = {}) const;

@@ -33,8 +33,7 @@ float MathFn::SmoothDamp(float current, float target, float& velocity, float smo
   return out;
 }
 
-Vec3 MathFn::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
-                        float deltaTime) {
+Vec3 MathFn::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   const DampStep d = MakeDampStep(smoothTime, maxSpeed, deltaTime);
   const float omega = d.omega, e = d.decay, maxChange = d.maxChange;
   Vec3 change = current - target;
@@ -79,8 +78,8 @@ float MathFn::InverseLerp(float a, float b, float value) {
 }
 
 bool MathFn::Approximately(float a, float b) {
-  const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                   std::numeric_limits<float>::denorm_min() * 8.0f);
+  const float tolerance =
+      std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
   return std::fabs(b - a) < tolerance;
 }
 

@@ -17,8 +17,7 @@ class MathFn {
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                           float deltaTime);
   // As above for vectors: the change is clamped by length, overshoot is judged along the path.
-  static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
-                         float deltaTime);
+  static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
   // Nearest whole number, halves to the even neighbour; saturates at the int range, NaN gives 0.
   static int RoundHalfEven(double value);

@@ -4,8 +4,6 @@
 
 namespace eng {
 
-void NotBuilt::Say(std::string_view what) const {
-  Log::Info(part_ + " is not built yet: " + std::string(what));
-}
+void NotBuilt::Say(std::string_view what) const { Log::Info(part_ + " is not built yet: " + std::string(what)); }
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #include "table/effects/BombExplode.h"
 
+#include "engine/animate/TweenShortcuts.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Physics2D.h"
-#include "engine/core/Camera.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/AchievementNames.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

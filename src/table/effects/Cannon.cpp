@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/InputBlock.h"

@@ -3,8 +3,8 @@
 // a fireball at each of the booster's targets (five at most), recoiling
 // after each shot, and fades away.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace eng {

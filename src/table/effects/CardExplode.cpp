@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"
 #include "table/LevelControl.h"
@@ -34,8 +34,8 @@ void CardExplode::FollowMask() {
       eng::Transform& edge = Mask->transform();
       if (edge.childCount() > 0) {
         eng::Transform& line = *edge.GetChild(0);
-        line.SetPosition({line.position().x, Sprite->transform().position().y + height * (gone - 0.5f),
-                          line.position().z});
+        line.SetPosition(
+            {line.position().x, Sprite->transform().position().y + height * (gone - 0.5f), line.position().z});
         line.gameObject().SetActive(gone > 0 && gone < 1);
       }
     }

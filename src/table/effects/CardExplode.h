@@ -3,8 +3,8 @@
 // which a burning edge wipes from the bottom up while flames rise with it;
 // then the card is removed and scores. Returns itself after 2 s.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class GameObject;

@@ -1,10 +1,10 @@
 #include "table/effects/CortaCarta.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/CardBoard.h"
 #include "table/effects/PooledEffect.h"
 
@@ -47,7 +47,8 @@ void CortaCarta::Play() {
     eng::DOLocalMoveX(t, homes[i].x + sides[i] * (kPart + kFly), kFlySeconds)
         .SetDelay(kFlyAfter)
         .SetEase(eng::Ease::InSine);
-    eng::Tween spin = eng::DOLocalRotate(t, {0, 0, sides[i] * kSpin}, kFlySeconds, eng::RotateMode::FastBeyond360).SetDelay(kFlyAfter);
+    eng::Tween spin = eng::DOLocalRotate(t, {0, 0, sides[i] * kSpin}, kFlySeconds, eng::RotateMode::FastBeyond360)
+                          .SetDelay(kFlyAfter);
     if (i == 1) spin.OnComplete([this] { PooledEffect::Despawn(gameObject()); });
   }
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "table/effects/Fireball.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/Card.h"
 #include "table/effects/CardExplode.h"
 #include "table/effects/PooledEffect.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/CardBoard.h"
 #include "table/effects/PooledEffect.h"
 

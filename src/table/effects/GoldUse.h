@@ -2,8 +2,8 @@
 // The floating figure of gold spent on a booster: it pops up, rises and
 // fades, then returns itself.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class SpriteRenderer;

@@ -1,10 +1,10 @@
 #include "table/effects/Hammer.h"
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/AchievementNames.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

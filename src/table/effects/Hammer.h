@@ -2,8 +2,8 @@
 // The hammer effect: a hammer swings onto a rock card and strikes it once
 // ("rock_2" becomes "rock_1", "rock_1" breaks away), then shrinks away.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 // The key effect: a key flies to a locked card, turns in the lock, the lock
 // springs open and shrinks away, and the card's lock is gone.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {

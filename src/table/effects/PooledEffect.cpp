@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/core/Pool.h"
 #include "engine/render/ParticleEmitter.h"
 #include "table/CardBoard.h"
 
 namespace game {
 
-eng::GameObject* PooledEffect::Spawn(eng::Engine& engine, std::string_view name, eng::Vec3 position,
-                                     eng::Vec3 euler) {
+eng::GameObject* PooledEffect::Spawn(eng::Engine& engine, std::string_view name, eng::Vec3 position, eng::Vec3 euler) {
   eng::SpawnPool* pool = engine.pools().Get(CardBoard::kPool);
   if (!pool || !pool->HasEntry(name)) {
     eng::Log::Error("No effect " + std::string(name) + " in the pool " + CardBoard::kPool);

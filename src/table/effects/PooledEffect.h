@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class Engine;
@@ -30,8 +30,7 @@ class PooledEffect : public eng::Component {
 
   // The effect at a world position and Euler angles, under the table's root
   // (so it shares the table's scale), or null (logged) without such an entry.
-  static eng::GameObject* Spawn(eng::Engine& engine, std::string_view name, eng::Vec3 position,
-                                eng::Vec3 euler = {});
+  static eng::GameObject* Spawn(eng::Engine& engine, std::string_view name, eng::Vec3 position, eng::Vec3 euler = {});
   // Back to the level pool now or after `delay` seconds.
   static void Despawn(eng::GameObject& effect, float delay = 0);
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "engine/animate/TweenShortcuts.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/animate/TweenShortcuts.h"
 #include "table/AchievementNames.h"
 #include "table/Card.h"
 #include "table/CardBoard.h"

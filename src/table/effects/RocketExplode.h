@@ -3,8 +3,8 @@
 // hits every card its trigger touches on the way; it returns itself 5 s
 // after the flight.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "table/CardType.h"
 
 namespace game {

@@ -1,15 +1,13 @@
 #include "table/effects/RootUnlock.h"
 
-#include "engine/core/Engine.h"
 #include "engine/animate/TweenShortcuts.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "table/effects/PooledEffect.h"
 
 namespace game {
 
-void RootUnlock::Spawn(eng::Engine& engine, eng::Vec3 position) {
-  PooledEffect::Spawn(engine, kPoolEntry, position);
-}
+void RootUnlock::Spawn(eng::Engine& engine, eng::Vec3 position) { PooledEffect::Spawn(engine, kPoolEntry, position); }
 
 void RootUnlock::OnSpawned() {
   transform().SetLocalScale({1, 1, 1});

@@ -2,8 +2,8 @@
 // The burst of cut root pieces left where a root was cut; it stays 5 s and
 // then pops away.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class Engine;

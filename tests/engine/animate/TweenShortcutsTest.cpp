@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiTestScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ TEST(TweenShortcuts, FillAnchoredPositionAndSize) {
 
 TEST(TweenShortcuts, TypewriterShowsRoundedCountsAndEndsShowingAll) {
   Fixture f;
-  auto* label = eng::RectTransform::Of(*f.Create("label", &f.canvas->transform())).gameObject().AddComponent<eng::Text>();
+  auto* label =
+      eng::RectTransform::Of(*f.Create("label", &f.canvas->transform())).gameObject().AddComponent<eng::Text>();
   label->SetText("<b>Hello</b>");
   eng::DOTypewriter(*label, 1).SetEase(Ease::Linear).SetDelay(0.5f);
   EXPECT_EQ(label->maxVisibleCharacters(), 0);  // hidden during the delay

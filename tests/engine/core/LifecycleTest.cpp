@@ -157,7 +157,8 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   k->target = g;
   k->log = &log;
   w.Frames(1);
-  log.erase(std::remove_if(log.begin(), log.end(), [](auto& l) { return l.find("Start") != std::string::npos; }), log.end());
+  log.erase(std::remove_if(log.begin(), log.end(), [](auto& l) { return l.find("Start") != std::string::npos; }),
+            log.end());
   // The object still got its LateUpdate after Destroy was asked.
   auto asked = std::find(log.begin(), log.end(), "destroy asked");
   ASSERT_NE(asked, log.end());

@@ -12,13 +12,17 @@ class Contacts : public eng::Component {
  public:
   std::vector<std::string>* log = nullptr;
   void OnTriggerEnter2D(eng::Collider2D& o) override { Add("enter", o); }
-  void OnTriggerStay2D(eng::Collider2D& o) override { ++stays; (void)o; }
+  void OnTriggerStay2D(eng::Collider2D& o) override {
+    ++stays;
+    (void)o;
+  }
   void OnTriggerExit2D(eng::Collider2D& o) override { Add("exit", o); }
   int stays = 0;
 
  private:
   void Add(const char* what, eng::Collider2D& o) {
-    log->push_back(gameObject().name() + " " + what + " " + o.gameObject().name() + (o.gameObject().CompareTag("Card") ? "*" : ""));
+    log->push_back(gameObject().name() + " " + what + " " + o.gameObject().name() +
+                   (o.gameObject().CompareTag("Card") ? "*" : ""));
   }
 };
 
@@ -75,10 +79,22 @@ TEST(Physics2D, EveryKindOfChangeEndsTheReuseOfPairs) {
     void (*change)(eng::GameObject& far, eng::Collider2D& box);
   };
   const Case cases[] = {
-      {"move", [](eng::GameObject& g, eng::Collider2D&) { g.transform().SetLocalPosition({20, 0, 0}); }},
-      {"parent move", [](eng::GameObject& g, eng::Collider2D&) { g.transform().parent()->SetLocalPosition({-480, 0, 0}); }},
-      {"size", [](eng::GameObject&, eng::Collider2D& c) { c.size = {1000, 140}; }},
-      {"offset", [](eng::GameObject&, eng::Collider2D& c) { c.offset = {-480, 0}; }},
+      {"move",
+       [](eng::GameObject& g, eng::Collider2D&) {
+         g.transform().SetLocalPosition({20, 0, 0});
+       }},
+      {"parent move",
+       [](eng::GameObject& g, eng::Collider2D&) {
+         g.transform().parent()->SetLocalPosition({-480, 0, 0});
+       }},
+      {"size",
+       [](eng::GameObject&, eng::Collider2D& c) {
+         c.size = {1000, 140};
+       }},
+      {"offset",
+       [](eng::GameObject&, eng::Collider2D& c) {
+         c.offset = {-480, 0};
+       }},
   };
   for (const Case& k : cases) {
     std::vector<std::string> log;
@@ -111,9 +127,9 @@ TEST(Physics2D, OrientedBoxesAndTouchingEdges) {
     Box2 a, b;
     bool overlap;
   } cases[] = {
-      {box({0, 0}, {50, 70}, 0), box({100, 0}, {50, 70}, 0), false},   // edges touch
+      {box({0, 0}, {50, 70}, 0), box({100, 0}, {50, 70}, 0), false},  // edges touch
       {box({0, 0}, {50, 70}, 0), box({99, 0}, {50, 70}, 0), true},
-      {box({0, 0}, {50, 50}, 0), box({120, 0}, {50, 50}, 45), true},   // the corner reaches in
+      {box({0, 0}, {50, 50}, 0), box({120, 0}, {50, 50}, 45), true},  // the corner reaches in
       {box({0, 0}, {50, 50}, 0), box({122, 0}, {50, 50}, 45), false},
       {box({0, 0}, {10, 100}, 90), box({0, 95}, {10, 10}, 0), false},  // turned thin box
   };

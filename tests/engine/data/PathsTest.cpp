@@ -86,8 +86,8 @@ TEST(Paths, ShareFolderIsGivenOrFoundBesideTheProgram) {
 
 TEST(Paths, EnsureExistsMakesPrivateFolders) {
   TempFolder folder;
-  const auto environment = EnvironmentOf({{"XDG_DATA_HOME", (folder / "data/home").string()},
-                                          {"XDG_CONFIG_HOME", (folder / "config").string()}});
+  const auto environment = EnvironmentOf(
+      {{"XDG_DATA_HOME", (folder / "data/home").string()}, {"XDG_CONFIG_HOME", (folder / "config").string()}});
   const auto paths = eng::Paths::Resolve(environment);
   std::string error;
   ASSERT_TRUE(paths.EnsureExists(&error)) << error;

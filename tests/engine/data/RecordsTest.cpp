@@ -42,8 +42,8 @@ struct ProfileRecord {
   std::uint16_t Unsigned = 0;
   int NotSaved = 7;
   bool operator==(const ProfileRecord&) const = default;
-  ENG_RECORD(ProfileRecord, Gold, MapOffSet, LastDatePlayed, Name, PowerUps, LevelItemsFound, Current, Tint,
-             Offset, Precise, Small, Unsigned);
+  ENG_RECORD(ProfileRecord, Gold, MapOffSet, LastDatePlayed, Name, PowerUps, LevelItemsFound, Current, Tint, Offset,
+             Precise, Small, Unsigned);
 };
 
 struct BaseRecord {
@@ -78,9 +78,9 @@ struct WideRecord {
   int f21 = 21, f22 = 22, f23 = 23, f24 = 24, f25 = 25, f26 = 26, f27 = 27, f28 = 28, f29 = 29, f30 = 30;
   int f31 = 31, f32 = 32, f33 = 33, f34 = 34, f35 = 35, f36 = 36, f37 = 37, f38 = 38, f39 = 39, f40 = 40;
   int f41 = 41, f42 = 42, f43 = 43, f44 = 44, f45 = 45;
-  ENG_RECORD(WideRecord, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18,
-             f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39,
-             f40, f41, f42, f43, f44, f45);
+  ENG_RECORD(WideRecord, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+             f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40,
+             f41, f42, f43, f44, f45);
 };
 
 struct FloatRecord {
@@ -125,8 +125,9 @@ namespace {
 
 TEST(RecordsWrite, CompactWithKeysInDeclarationOrder) {
   const CardRecord card{Suit::Heart, 12, true, {1.5f, -2, 0.1f}, "lock"};
-  EXPECT_EQ(ToJson(card).value(),
-            R"({"CardNaipe":2,"CardNumber":12,"Flipped":true,"Position":{"x":1.5,"y":-2.0,"z":0.1},"Obstacle":"lock"})");
+  EXPECT_EQ(
+      ToJson(card).value(),
+      R"({"CardNaipe":2,"CardNumber":12,"Flipped":true,"Position":{"x":1.5,"y":-2.0,"z":0.1},"Obstacle":"lock"})");
 }
 
 TEST(RecordsWrite, BaseFieldsComeFirstAndUnlistedFieldsAreLeftOut) {
@@ -134,8 +135,7 @@ TEST(RecordsWrite, BaseFieldsComeFirstAndUnlistedFieldsAreLeftOut) {
   root.GameLanguage = "English";
   root.playerList.resize(1);
   const std::string text = ToJson(root).value();
-  EXPECT_EQ(text.rfind(R"({"CustomCursor":true,"CardDeck":1,"GameLanguage":"English","playerList":[{"Gold":0,)", 0),
-            0u)
+  EXPECT_EQ(text.rfind(R"({"CustomCursor":true,"CardDeck":1,"GameLanguage":"English","playerList":[{"Gold":0,)", 0), 0u)
       << text;
   EXPECT_EQ(text.find("NotSaved"), std::string::npos);
   EXPECT_EQ(ToJson(PlainDerivedRecord{}).value(), R"({"CustomCursor":true,"CardDeck":1})");
@@ -151,9 +151,14 @@ TEST(RecordsWrite, EmptyStringsAndListsAreNeverNull) {
 
 TEST(RecordsWrite, BrokenUtf8IsReplacedRatherThanFatal) {
   CardRecord card;
-  card.Obstacle = "ro\xff" "ck";
+  card.Obstacle =
+      "ro\xff"
+      "ck";
   const std::string text = ToJson(card).value();
-  EXPECT_NE(text.find("\"Obstacle\":\"ro\xef\xbf\xbd" "ck\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Obstacle\":\"ro\xef\xbf\xbd"
+                      "ck\""),
+            std::string::npos)
+      << text;
 }
 
 TEST(RecordsWrite, ManyFieldsKeepTheirOrder) {
@@ -193,7 +198,7 @@ TEST(RecordsWrite, NonFiniteNumbersAreRefusedWithTheirPath) {
 
 TEST(RecordsWrite, FloatsUseTheShortestForm) {
   const std::pair<float, const char*> cases[] = {
-      {0.1f, R"({"Value":0.1})"},        {0.7f, R"({"Value":0.7})"},
+      {0.1f, R"({"Value":0.1})"},         {0.7f, R"({"Value":0.7})"},
       {-1234.5f, R"({"Value":-1234.5})"}, {3.4028235e38f, R"({"Value":3.4028235e+38})"},
       {4950.0f, R"({"Value":4950.0})"},   {1e-7f, R"({"Value":1e-07})"},
   };
@@ -209,15 +214,9 @@ float ReadBackFloat(float value) {
 }
 
 TEST(RecordsRoundTrip, FloatsReadBackBitForBit) {
-  const float cases[] = {0.1f,
-                         1e-7f,
-                         -0.0f,
-                         std::numeric_limits<float>::min(),
-                         std::numeric_limits<float>::denorm_min(),
-                         std::numeric_limits<float>::max(),
-                         -std::numeric_limits<float>::max(),
-                         16777216.0f,
-                         0.3f,
+  const float cases[] = {0.1f, 1e-7f, -0.0f, std::numeric_limits<float>::min(),
+                         std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::max(), 16777216.0f, 0.3f,
                          // Its shortest decimal rounds to a neighbour when read through a double.
                          7.038531e-26f};
   for (float value : cases) {
@@ -302,7 +301,8 @@ TEST(RecordsRead, BadValuesFailTheWholeDocumentAndKeepTheRecord) {
       {R"({"Gold":5,"Name":"new","MapOffSet":3.4028235677973366e38})", "field 'MapOffSet': number out of range"},
       {R"({"Gold":5,"Name":"new","Precise":1e400})", "number overflow"},
       {R"({"Gold":5,"Name":"new","PowerUps":{}})", "field 'PowerUps': expected array, got object"},
-      {R"({"Gold":5,"Name":"new","PowerUps":[{},{"Flipped":0}]})", "field 'PowerUps[1].Flipped': expected boolean, got 0"},
+      {R"({"Gold":5,"Name":"new","PowerUps":[{},{"Flipped":0}]})",
+       "field 'PowerUps[1].Flipped': expected boolean, got 0"},
       {R"({"Gold":5,"Name":"new","PowerUps":[{"CardNaipe":4294967296}]})", "field 'PowerUps[0].CardNaipe': integer"},
       {R"({"Gold":5,"Name":"new","Current":{"Position":{"x":"0"}}})", "field 'Current.Position.x': expected number"},
       {R"({"Gold":5,"Name":"new","Current":[]})", "field 'Current': expected object, got array"},

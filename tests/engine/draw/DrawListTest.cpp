@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"
@@ -57,7 +57,8 @@ struct Fixture {
     card.size = {100, 140};
     catalog.sprites["7H"] = card;
   }
-  eng::SpriteRenderer* Sprite(const std::string& name, int layer, int order, float z, eng::Transform* parent = nullptr) {
+  eng::SpriteRenderer* Sprite(const std::string& name, int layer, int order, float z,
+                              eng::Transform* parent = nullptr) {
     auto* g = engine.CreateObject(name, parent);
     g->transform().SetLocalPosition({0, 0, z});
     auto* s = g->AddComponent<eng::SpriteRenderer>();

@@ -104,9 +104,7 @@ TEST(WebClient, OnlyWebUrlsAreSent) {
 TEST(WebClient, ATimeoutNotAboveZeroEndsTheRequestAtOnce) {
   eng::FakeWebClient web;
   web.Respond("https://a.example/", 200, "never waited for");
-  const struct {
-    double timeout, connect;
-  } cases[] = {{0, 10}, {-1, 10}, {std::nan(""), 10}, {30, 0}, {30, -0.5}};
+  const struct { double timeout, connect; } cases[] = {{0, 10}, {-1, 10}, {std::nan(""), 10}, {30, 0}, {30, -0.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timeout << " " << c.connect);
     auto request = std::make_shared<eng::WebRequest>("https://a.example/");

@@ -73,8 +73,12 @@ TEST(ReducedMotion, ShortensShakesAndLongFlights) {
   Vec3 box{};
   float reach = 0;
   const Tween tweened = w.engine.tweens().Shake(
-      &box, [&box] { return box; }, [&box, &reach](Vec3 v) { box = v; reach = std::max(reach, v.Length()); }, 1.0f,
-      Vec3{10, 10, 0}, 30, 90, true);
+      &box, [&box] { return box; },
+      [&box, &reach](Vec3 v) {
+        box = v;
+        reach = std::max(reach, v.Length());
+      },
+      1.0f, Vec3{10, 10, 0}, 30, 90, true);
   for (int frame = 0; frame < 9; ++frame) {
     w.engine.Frame(0.02);
     EXPECT_LE(camera->transform().localPosition().Length(), 8.0f * MotionRule::kReducedShakeStrength + 1e-4f);

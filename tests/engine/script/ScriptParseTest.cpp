@@ -86,26 +86,27 @@ TEST_P(ScriptParseErrors, AreReportedWithTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptParseErrors,
-    ::testing::Values(
-        BadLine{"clik boxA", "unknown command 'clik'"}, BadLine{"Wait 1", "unknown command 'Wait'"},
-        BadLine{"wait", "number of seconds"}, BadLine{"wait -1", "number of seconds"},
-        BadLine{"wait 1s", "number of seconds"}, BadLine{"wait nan", "number of seconds"},
-        BadLine{"wait -nan", "number of seconds"}, BadLine{"wait inf", "number of seconds"},
-        BadLine{"wait 1e300", "number of seconds from 0 to 3600"}, BadLine{"wait 3600.5", "number of seconds"},
-        BadLine{"frames 216001", "whole number of frames from 0 to 216000"},
-        BadLine{"frames 9223372036854775807", "whole number of frames"},
-        BadLine{"frames 2.5", "whole number of frames"}, BadLine{"frames -3", "whole number of frames"},
-        BadLine{"frames 1e2", "whole number of frames"}, BadLine{"seed -1", "whole number"},
-        BadLine{"seed 99999999999999999999", "whole number"}, BadLine{"seed x", "whole number"},
-        BadLine{"press Esc", "unknown key 'Esc'"}, BadLine{"press a", "unknown key 'a'"},
-        BadLine{"press F25", "unknown key"}, BadLine{"hold", "key name"},
-        BadLine{"expect scene = demo", "unknown operator '='"}, BadLine{"expect scene", "a probe, an operator"},
-        BadLine{"click", "needs an argument"}, BadLine{"type", "needs some text"},
-        BadLine{"type \"\"", "needs some text"}, BadLine{"print a b", "one probe name"}));
+    ::testing::Values(BadLine{"clik boxA", "unknown command 'clik'"}, BadLine{"Wait 1", "unknown command 'Wait'"},
+                      BadLine{"wait", "number of seconds"}, BadLine{"wait -1", "number of seconds"},
+                      BadLine{"wait 1s", "number of seconds"}, BadLine{"wait nan", "number of seconds"},
+                      BadLine{"wait -nan", "number of seconds"}, BadLine{"wait inf", "number of seconds"},
+                      BadLine{"wait 1e300", "number of seconds from 0 to 3600"},
+                      BadLine{"wait 3600.5", "number of seconds"},
+                      BadLine{"frames 216001", "whole number of frames from 0 to 216000"},
+                      BadLine{"frames 9223372036854775807", "whole number of frames"},
+                      BadLine{"frames 2.5", "whole number of frames"}, BadLine{"frames -3", "whole number of frames"},
+                      BadLine{"frames 1e2", "whole number of frames"}, BadLine{"seed -1", "whole number"},
+                      BadLine{"seed 99999999999999999999", "whole number"}, BadLine{"seed x", "whole number"},
+                      BadLine{"press Esc", "unknown key 'Esc'"}, BadLine{"press a", "unknown key 'a'"},
+                      BadLine{"press F25", "unknown key"}, BadLine{"hold", "key name"},
+                      BadLine{"expect scene = demo", "unknown operator '='"},
+                      BadLine{"expect scene", "a probe, an operator"}, BadLine{"click", "needs an argument"},
+                      BadLine{"type", "needs some text"}, BadLine{"type \"\"", "needs some text"},
+                      BadLine{"print a b", "one probe name"}));
 
 TEST(ScriptParseTest, AcceptsSdlKeyNames) {
-  for (const char* key : {"Escape", "Return", "Space", "A", "Z", "0", "F1", "F5", "F12", "Left", "Right", "Up",
-                          "Down", "Backspace", "Tab", "Delete", "Left Shift", "Keypad Enter", "PageDown"}) {
+  for (const char* key : {"Escape", "Return", "Space", "A", "Z", "0", "F1", "F5", "F12", "Left", "Right", "Up", "Down",
+                          "Backspace", "Tab", "Delete", "Left Shift", "Keypad Enter", "PageDown"}) {
     Script s = ParseScript(std::string("press ") + key);
     EXPECT_TRUE(s.errors.empty()) << key;
   }

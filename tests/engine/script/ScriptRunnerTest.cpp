@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -140,11 +140,11 @@ TEST_F(ScriptRunnerTest, AClickFailsWhereAPlayerCouldNotClick) {
 }
 
 TEST_F(ScriptRunnerTest, HoverSendsEnterAndExit) {
-  ScriptResult r = Run(
-      "hover left\n"
-      "expect hovered == left\n"
-      "hover ok\n"
-      "expect hovered == ok\n");
+  ScriptResult r =
+      Run("hover left\n"
+          "expect hovered == left\n"
+          "hover ok\n"
+          "expect hovered == ok\n");
   EXPECT_TRUE(r.ok()) << report.str();
   EXPECT_EQ(r.passed, 2);
   EXPECT_EQ(EventsOf("left"), (Strings{"enter", "exit"}));
@@ -152,11 +152,11 @@ TEST_F(ScriptRunnerTest, HoverSendsEnterAndExit) {
 }
 
 TEST_F(ScriptRunnerTest, DownAndUpDragThePointerFromOneObjectToAnother) {
-  ScriptResult r = Run(
-      "down left\n"
-      "expect hovered == left\n"
-      "up ok\n"
-      "expect hovered == ok\n");
+  ScriptResult r =
+      Run("down left\n"
+          "expect hovered == left\n"
+          "up ok\n"
+          "expect hovered == ok\n");
   EXPECT_TRUE(r.ok()) << report.str();
   // The press stays with `left`, which hears the release; `ok` only sees the pointer arrive.
   EXPECT_EQ(EventsOf("left"), (Strings{"enter", "down0", "exit", "up"}));
@@ -176,8 +176,8 @@ TEST_F(ScriptRunnerTest, FramesAndWaitAdvanceTheVirtualClock) {
     const char* line;
     int64_t frames;
   };
-  for (const Case& c : {Case{"wait 0.5", 30}, Case{"wait 1", 60}, Case{"wait 0.01", 1}, Case{"wait 0", 0},
-                        Case{"wait 0.02", 2}}) {
+  for (const Case& c :
+       {Case{"wait 0.5", 30}, Case{"wait 1", 60}, Case{"wait 0.01", 1}, Case{"wait 0", 0}, Case{"wait 0.02", 2}}) {
     frame0 = t.frameCount;
     time0 = t.time;
     Run(std::string(c.line) + "\n");
@@ -187,12 +187,12 @@ TEST_F(ScriptRunnerTest, FramesAndWaitAdvanceTheVirtualClock) {
 }
 
 TEST_F(ScriptRunnerTest, FailedExpectationIsCountedAndReportedWithItsLine) {
-  ScriptResult r = Run(
-      "# two checks\n"
-      "click left\n"
-      "expect scene == test\n"
-      "\n"
-      "expect frame < 2\n");
+  ScriptResult r =
+      Run("# two checks\n"
+          "click left\n"
+          "expect scene == test\n"
+          "\n"
+          "expect frame < 2\n");
   EXPECT_EQ(r.passed, 1);
   EXPECT_EQ(r.failed, 1);
   ASSERT_EQ(r.failures.size(), 1u);
@@ -201,16 +201,16 @@ TEST_F(ScriptRunnerTest, FailedExpectationIsCountedAndReportedWithItsLine) {
 }
 
 TEST_F(ScriptRunnerTest, UnknownCommandsProbesAndSelectorsFailAndTheRunGoesOn) {
-  ScriptResult r = Run(
-      "jump left\n"
-      "expect nothing.here == 1\n"
-      "print nothing.here\n"
-      "click nobody\n"
-      "click hidden\n"
-      "click pile:3\n"
-      "scene nowhere\n"
-      "click left\n"
-      "expect scene == test\n");
+  ScriptResult r =
+      Run("jump left\n"
+          "expect nothing.here == 1\n"
+          "print nothing.here\n"
+          "click nobody\n"
+          "click hidden\n"
+          "click pile:3\n"
+          "scene nowhere\n"
+          "click left\n"
+          "expect scene == test\n");
   EXPECT_EQ(r.failed, 7) << report.str();
   EXPECT_EQ(r.passed, 1);
   const std::string out = report.str();
@@ -231,11 +231,12 @@ TEST_F(ScriptRunnerTest, PathsAndGameSelectorsPickTheirObject) {
   EXPECT_EQ(EventsOf("ok"), (Strings{"enter", "down0", "up", "click"}));
 
   driver.runner().selectors().AddName("stock", [this] { return left; });
-  driver.runner().selectors().AddPrefix("card:", [this](std::string_view face) { return face == "7H" ? right : nullptr; });
-  ScriptResult r = Run(
-      "click stock\n"
-      "hover card:7H\n"
-      "click card:KS\n");
+  driver.runner().selectors().AddPrefix("card:",
+                                        [this](std::string_view face) { return face == "7H" ? right : nullptr; });
+  ScriptResult r =
+      Run("click stock\n"
+          "hover card:7H\n"
+          "click card:KS\n");
   EXPECT_EQ(r.failed, 1);
   EXPECT_NE(report.str().find("line 3: click card:KS: no active object matches 'card:KS'"), std::string::npos);
   EXPECT_EQ(EventsOf("left"), (Strings{"enter", "down0", "up", "click", "exit"}));
@@ -284,12 +285,12 @@ TEST_F(ScriptRunnerTest, ClickPressesAUiButtonBeforeAWorldObjectOfTheSameName) {
 }
 
 TEST_F(ScriptRunnerTest, KeysAndTextArriveInFrames) {
-  ScriptResult r = Run(
-      "press Escape\n"
-      "hold Left Ctrl\n"
-      "frames 5\n"
-      "release Left Ctrl\n"
-      "type hi there\n");
+  ScriptResult r =
+      Run("press Escape\n"
+          "hold Left Ctrl\n"
+          "frames 5\n"
+          "release Left Ctrl\n"
+          "type hi there\n");
   EXPECT_TRUE(r.ok()) << report.str();
   // Every recorder sees the keys; follow one.
   EXPECT_EQ(EventsOf("left"),
@@ -299,11 +300,11 @@ TEST_F(ScriptRunnerTest, KeysAndTextArriveInFrames) {
 
 TEST_F(ScriptRunnerTest, ExpectLogSeesLinesWrittenDuringTheScript) {
   Log::Info("before the script");
-  ScriptResult r = Run(
-      "expect-log left was clicked\n"
-      "click left\n"
-      "expect-log left was clicked\n"
-      "expect-log before the script\n");
+  ScriptResult r =
+      Run("expect-log left was clicked\n"
+          "click left\n"
+          "expect-log left was clicked\n"
+          "expect-log before the script\n");
   EXPECT_EQ(r.passed, 1);
   EXPECT_EQ(r.failed, 2);
   EXPECT_NE(report.str().find("FAIL line 1:"), std::string::npos);
@@ -311,16 +312,17 @@ TEST_F(ScriptRunnerTest, ExpectLogSeesLinesWrittenDuringTheScript) {
 }
 
 TEST_F(ScriptRunnerTest, ExpectSoundLooksSinceThePreviousCheck) {
-  ScriptResult r = Run(
-      "click left\n"
-      "click ok\n"
-      "expect-sound leftSound\n"
-      "expect-sound leftSound\n"
-      "click left\n"
-      "expect-sound leftSound\n");
+  ScriptResult r =
+      Run("click left\n"
+          "click ok\n"
+          "expect-sound leftSound\n"
+          "expect-sound leftSound\n"
+          "click left\n"
+          "expect-sound leftSound\n");
   EXPECT_EQ(r.passed, 2) << report.str();
   EXPECT_EQ(r.failed, 1);
-  EXPECT_NE(report.str().find("FAIL line 4: expect-sound leftSound: sounds played since the last check: none"), std::string::npos)
+  EXPECT_NE(report.str().find("FAIL line 4: expect-sound leftSound: sounds played since the last check: none"),
+            std::string::npos)
       << report.str();
   EXPECT_EQ(driver.sounds(), (Strings{"leftSound", "leftSound"}));
 }
@@ -390,8 +392,8 @@ TEST(ScriptRunnerFileTest, WhatIsNotAReadableScriptFileIsAFailure) {
   test::TestDriver driver;
   const std::filesystem::path folder = driver.dataDir() / "scripts";
   std::filesystem::create_directories(folder);
-  for (const auto& [path, reason] : {std::pair{driver.dataDir() / "missing.txt", "cannot open"},
-                                     std::pair{folder, "not a regular file"}}) {
+  for (const auto& [path, reason] :
+       {std::pair{driver.dataDir() / "missing.txt", "cannot open"}, std::pair{folder, "not a regular file"}}) {
     SCOPED_TRACE(path);
     std::ostringstream out;
     ScriptResult r = driver.runner().RunFile(path.string(), out);

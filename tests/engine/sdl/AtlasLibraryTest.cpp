@@ -49,9 +49,10 @@ TEST(AtlasLibrary, BareNamesFindTheFirstAtlasAndQualifiedNamesTheirOwn) {
 TEST(AtlasLibrary, DoubleDensityIndexAddsRegionsToKnownSprites) {
   sdltest::TempFolder dir;
   sdltest::WriteTestAtlas(dir.path());
-  sdltest::WriteText(dir.path() / "Test@2x.json",
-                     R"({"format":"marigold-atlas","atlas":"Test","scale":2,"pages":[{"file":"Test@2x_0.png","width":32,"height":16}],)"
-                     R"("sprites":{"check":{"page":0,"x":0,"y":0,"w":16,"h":16},"extra":{"page":0,"x":16,"y":0,"w":16,"h":16}}})");
+  sdltest::WriteText(
+      dir.path() / "Test@2x.json",
+      R"({"format":"marigold-atlas","atlas":"Test","scale":2,"pages":[{"file":"Test@2x_0.png","width":32,"height":16}],)"
+      R"("sprites":{"check":{"page":0,"x":0,"y":0,"w":16,"h":16},"extra":{"page":0,"x":16,"y":0,"w":16,"h":16}}})");
   AtlasLibrary atlases;
   atlases.LoadFolder(dir.path());
   EXPECT_TRUE(atlases.HasScale(2));
@@ -64,11 +65,13 @@ TEST(AtlasLibrary, BadIndexesAreLoggedWithTheirFileAndSkipped) {
   sdltest::WriteTestAtlas(dir.path());
   sdltest::WriteText(dir.path() / "Broken.json", "{ not json");
   sdltest::WriteText(dir.path() / "Other.json", R"({"format":"something-else"})");
-  sdltest::WriteText(dir.path() / "Escape.json",
-                     R"({"format":"marigold-atlas","atlas":"Escape","pages":[{"file":"../../etc/x.png"}],"sprites":{}})");
-  sdltest::WriteText(dir.path() / "Partial.json",
-                     R"({"format":"marigold-atlas","atlas":"Partial","pages":[{"file":"p.png","width":4,"height":4}],)"
-                     R"("sprites":{"good":{"page":0,"x":0,"y":0,"w":4,"h":4},"badpage":{"page":3,"x":0,"y":0,"w":4,"h":4},"bad":{"page":"0"}}})");
+  sdltest::WriteText(
+      dir.path() / "Escape.json",
+      R"({"format":"marigold-atlas","atlas":"Escape","pages":[{"file":"../../etc/x.png"}],"sprites":{}})");
+  sdltest::WriteText(
+      dir.path() / "Partial.json",
+      R"({"format":"marigold-atlas","atlas":"Partial","pages":[{"file":"p.png","width":4,"height":4}],)"
+      R"("sprites":{"good":{"page":0,"x":0,"y":0,"w":4,"h":4},"badpage":{"page":3,"x":0,"y":0,"w":4,"h":4},"bad":{"page":"0"}}})");
   LogCapture log;
   AtlasLibrary atlases;
   EXPECT_EQ(atlases.LoadFolder(dir.path()), 2);
@@ -111,8 +114,8 @@ TEST(AtlasLibrary, MalformedValuesEndInALoggedErrorNotAnException) {
       {OneSpriteIndex("", R"(,"x":-4)"), "sprite 's' is malformed: its rectangle", false},
       {OneSpriteIndex("", R"(,"x":0.5)"), "sprite 's' is malformed: its rectangle", false},
       {OneSpriteIndex(R"(,"width":32,"height":32)", R"(,"x":30)"), "sprite 's' is malformed: its rectangle", false},
-      {OneSpriteIndex(R"(,"width":32,"height":32)", R"(,"x":24,"size":[16,16],"pivot":[0,1],"border":[1,1,1,1])"),
-       "", true},
+      {OneSpriteIndex(R"(,"width":32,"height":32)", R"(,"x":24,"size":[16,16],"pivot":[0,1],"border":[1,1,1,1])"), "",
+       true},
   };
   for (const auto& [index, logged, kept] : cases) {
     SCOPED_TRACE(index);

@@ -18,8 +18,10 @@ class FontRoles : public ::testing::TestWithParam<RoleCase> {};
 TEST_P(FontRoles, GameFontNamesMapToTheThreeFaces) { EXPECT_EQ(FontLibrary::RoleOf(GetParam().name), GetParam().role); }
 
 INSTANTIATE_TEST_SUITE_P(Names, FontRoles,
-                         ::testing::Values(RoleCase{"Lobster", FontRole::Display}, RoleCase{"LobsterTwo-Bold", FontRole::Display},
-                                           RoleCase{"TitleFont", FontRole::Display}, RoleCase{"OpenSans-Regular", FontRole::Body},
+                         ::testing::Values(RoleCase{"Lobster", FontRole::Display},
+                                           RoleCase{"LobsterTwo-Bold", FontRole::Display},
+                                           RoleCase{"TitleFont", FontRole::Display},
+                                           RoleCase{"OpenSans-Regular", FontRole::Body},
                                            RoleCase{"Arial", FontRole::Body}, RoleCase{"", FontRole::Body},
                                            RoleCase{"DejaVuSans", FontRole::Fallback}));
 
@@ -39,7 +41,8 @@ TEST(FontLibrary, MetricsScaleWithTheSizeAndDifferByGlyphAndStyle) {
   EXPECT_GT(w14, 0);
   EXPECT_FLOAT_EQ(w28, 2 * w14);
   EXPECT_GT(w14, fonts.Advance("OpenSans", 'i', 14, FontStyle::Normal));
-  EXPECT_GT(fonts.Advance("OpenSans", 'n', 100, FontStyle::Bold), fonts.Advance("OpenSans", 'n', 100, FontStyle::Normal));
+  EXPECT_GT(fonts.Advance("OpenSans", 'n', 100, FontStyle::Bold),
+            fonts.Advance("OpenSans", 'n', 100, FontStyle::Normal));
   EXPECT_EQ(fonts.Advance("OpenSans", '\n', 14, FontStyle::Normal), 0);
   // Suits come from the fallback and still have a width.
   EXPECT_GT(fonts.Advance("OpenSans", U'\u2660', 20, FontStyle::Normal), 5);
@@ -98,7 +101,8 @@ TEST_F(TextCacheTest, RunsUnusedForAWhileAreFreed) {
 
 TEST_F(TextCacheTest, SuitsTheBodyFaceLacksAreDrawnByTheFallback) {
   int baseline = 0;
-  SDL_Surface* s = cache_.Render("\xE2\x99\xA0\xE2\x99\xA5\xE2\x99\xA6\xE2\x99\xA3", FontRole::Body, FontStyle::Normal, 32, &baseline);
+  SDL_Surface* s = cache_.Render("\xE2\x99\xA0\xE2\x99\xA5\xE2\x99\xA6\xE2\x99\xA3", FontRole::Body, FontStyle::Normal,
+                                 32, &baseline);
   ASSERT_NE(s, nullptr);
   int opaque = 0;
   for (int y = 0; y < s->h; ++y)

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -48,7 +48,8 @@ void BuildShotScene(Scene& scene) {
   Sprite(scene, "check", "check", {-400, 200, 0}, {}, Color::White());
   Sprite(scene, "halvesTurned", "halves", {-400, 100, 0}, {0, 0, 90}, Color::White());
   Sprite(scene, "halvesTilted", "halves", {-300, 100, 0}, {0, 0, -30}, Color::White());
-  Sprite(scene, "checkMirrored", "check", {-300, 200, 0}, {}, Color::White())->GetComponent<SpriteRenderer>()->flipX = true;
+  Sprite(scene, "checkMirrored", "check", {-300, 200, 0}, {}, Color::White())->GetComponent<SpriteRenderer>()->flipX =
+      true;
   Sprite(scene, "checkTinted", "check", {-200, 200, 0}, {0, 0, 180}, Color::Hex(0x00ff00));
   Sprite(scene, "turned", "", {0, 0, 0}, {0, 0, 30}, Color::Hex(0xff0000), {100, 100});
   Sprite(scene, "flipped", "", {300, 0, 0}, {0, 180, 0}, Color::Hex(0x00ff00), {100, 100});
@@ -148,7 +149,7 @@ TEST_F(HeadlessScreenshot, DrawsEachKindOfItemWhereItBelongs) {
   EXPECT_EQ(shot.Rgb(483, 184), 0x000000u);
   // A tinted plain quad turned 30 degrees about z.
   EXPECT_EQ(shot.Rgb(683, 384), 0xff0000u);
-  EXPECT_EQ(shot.Rgb(683 + 17, 384 - 63), 0xff0000u);  // past the unturned edge, inside the turned one
+  EXPECT_EQ(shot.Rgb(683 + 17, 384 - 63), 0xff0000u);    // past the unturned edge, inside the turned one
   EXPECT_EQ(shot.Rgb(683 + 46, 384 - 46), kBackground);  // the unturned corner
   // Flipped about y: turned away, not drawn.
   EXPECT_EQ(shot.Rgb(983, 384), kBackground);

@@ -17,8 +17,8 @@ std::string Be32(uint32_t v) {
 
 // A PNG signature and IHDR chunk claiming the given size (no pixel data).
 std::string PngHeader(uint32_t w, uint32_t h) {
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) + std::string("\x08\x06\0\0\0", 5) +
-         Be32(0);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) +
+         std::string("\x08\x06\0\0\0", 5) + Be32(0);
 }
 
 // A JPEG start, an APP0 segment, then a baseline frame header of the given size.

@@ -10,12 +10,12 @@
 #include "app/ComposeGame.h"
 #include "app/HeadlessPlatform.h"
 #include "app/Options.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/core/Camera.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,7 +65,8 @@ class IncrementalDrawing : public ::testing::TestWithParam<ViewSize> {
     const PixelRect& v = platform_.letterbox().view();
     std::vector<Uint32> out(static_cast<size_t>(v.width) * static_cast<size_t>(v.height));
     const SDL_Rect area{v.x, v.y, v.width, v.height};
-    SDL_RenderReadPixels(platform_.sceneRenderer().renderer(), &area, SDL_PIXELFORMAT_ARGB8888, out.data(), v.width * 4);
+    SDL_RenderReadPixels(platform_.sceneRenderer().renderer(), &area, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                         v.width * 4);
     return out;
   }
   void Step(double seconds) {

@@ -21,16 +21,15 @@ TEST_P(LetterboxFit, KeepsAspectBetweenFourThirdsAndTwentyOneNinths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxFit,
-    ::testing::Values(
-        FitCase{1366, 768, 1366, 768, {0, 0, 1366, 768}},         // the reference size fills
-        FitCase{1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},      // 16:9 fills
-        FitCase{1024, 768, 1024, 768, {0, 0, 1024, 768}},         // exactly 4:3 fills
-        FitCase{2520, 1080, 2520, 1080, {0, 0, 2520, 1080}},      // exactly 21:9 fills
-        FitCase{3840, 1080, 3840, 1080, {660, 0, 2520, 1080}},    // 32:9: bars left and right
-        FitCase{1000, 1000, 1000, 1000, {0, 125, 1000, 750}},     // square: bars above and below
-        FitCase{768, 1366, 768, 1366, {0, 395, 768, 576}},        // portrait
-        FitCase{1366, 768, 2732, 1536, {0, 0, 2732, 1536}},       // high-DPI: the view is in pixels
-        FitCase{1600, 1000, 3200, 2000, {0, 0, 3200, 2000}}));    // 16:10 fills
+    ::testing::Values(FitCase{1366, 768, 1366, 768, {0, 0, 1366, 768}},       // the reference size fills
+                      FitCase{1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},    // 16:9 fills
+                      FitCase{1024, 768, 1024, 768, {0, 0, 1024, 768}},       // exactly 4:3 fills
+                      FitCase{2520, 1080, 2520, 1080, {0, 0, 2520, 1080}},    // exactly 21:9 fills
+                      FitCase{3840, 1080, 3840, 1080, {660, 0, 2520, 1080}},  // 32:9: bars left and right
+                      FitCase{1000, 1000, 1000, 1000, {0, 125, 1000, 750}},   // square: bars above and below
+                      FitCase{768, 1366, 768, 1366, {0, 395, 768, 576}},      // portrait
+                      FitCase{1366, 768, 2732, 1536, {0, 0, 2732, 1536}},     // high-DPI: the view is in pixels
+                      FitCase{1600, 1000, 3200, 2000, {0, 0, 3200, 2000}}));  // 16:10 fills
 
 struct PointCase {
   int windowW, windowH, drawableW, drawableH;
@@ -53,15 +52,15 @@ TEST_P(LetterboxMouse, MapsWindowPointsToViewPixelsWithYUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, LetterboxMouse,
-    ::testing::Values(
-        PointCase{1366, 768, 1366, 768, {0, 0}, {0, 768}},             // top-left is the view's top
-        PointCase{1366, 768, 1366, 768, {0, 768}, {0, 0}},             // bottom-left is the origin
-        PointCase{1366, 768, 1366, 768, {683, 384}, {683, 384}},       // centre
-        PointCase{3840, 1080, 3840, 1080, {660, 1080}, {0, 0}},        // the view's corner beside the bar
-        PointCase{3840, 1080, 3840, 1080, {100, 540}, {-560, 540}},    // over the left bar: outside the view
-        PointCase{1000, 1000, 1000, 1000, {500, 125}, {500, 750}},     // top edge below the upper bar
-        PointCase{1366, 768, 2732, 1536, {683, 384}, {1366, 768}},     // high-DPI: points to pixels
-        PointCase{1366, 768, 2732, 1536, {10, 758}, {20, 20}}));
+    ::testing::Values(PointCase{1366, 768, 1366, 768, {0, 0}, {0, 768}},        // top-left is the view's top
+                      PointCase{1366, 768, 1366, 768, {0, 768}, {0, 0}},        // bottom-left is the origin
+                      PointCase{1366, 768, 1366, 768, {683, 384}, {683, 384}},  // centre
+                      PointCase{3840, 1080, 3840, 1080, {660, 1080}, {0, 0}},   // the view's corner beside the bar
+                      PointCase{
+                          3840, 1080, 3840, 1080, {100, 540}, {-560, 540}},       // over the left bar: outside the view
+                      PointCase{1000, 1000, 1000, 1000, {500, 125}, {500, 750}},  // top edge below the upper bar
+                      PointCase{1366, 768, 2732, 1536, {683, 384}, {1366, 768}},  // high-DPI: points to pixels
+                      PointCase{1366, 768, 2732, 1536, {10, 758}, {20, 20}}));
 
 TEST(Letterbox, DegenerateSizesStayUsable) {
   const Letterbox box = Letterbox::Fit(0, 0, 0, 0);

@@ -52,14 +52,14 @@ TEST_P(ProjectionFacing, BackFacingSpritesAreKnownByTheirSignedArea) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, ProjectionFacing,
                          ::testing::Values(FacingCase{{0, 0, 0}, {1, 1, 1}, true},
-                                           FacingCase{{0, 60, 0}, {1, 1, 1}, true},      // half-way into a flip
-                                           FacingCase{{0, 120, 0}, {1, 1, 1}, false},    // past the edge
-                                           FacingCase{{0, 180, 0}, {1, 1, 1}, false},    // flipped about y
-                                           FacingCase{{180, 0, 0}, {1, 1, 1}, false},    // flipped about x
-                                           FacingCase{{0, 0, 180}, {1, 1, 1}, true},     // upside down still faces
+                                           FacingCase{{0, 60, 0}, {1, 1, 1}, true},    // half-way into a flip
+                                           FacingCase{{0, 120, 0}, {1, 1, 1}, false},  // past the edge
+                                           FacingCase{{0, 180, 0}, {1, 1, 1}, false},  // flipped about y
+                                           FacingCase{{180, 0, 0}, {1, 1, 1}, false},  // flipped about x
+                                           FacingCase{{0, 0, 180}, {1, 1, 1}, true},   // upside down still faces
                                            FacingCase{{0, 180, 180}, {1, 1, 1}, false},
-                                           FacingCase{{0, 0, 0}, {2, 0.5f, 1}, true},    // non-uniform scale
-                                           FacingCase{{0, 0, 0}, {1, 0, 1}, false}));   // collapsed
+                                           FacingCase{{0, 0, 0}, {2, 0.5f, 1}, true},  // non-uniform scale
+                                           FacingCase{{0, 0, 0}, {1, 0, 1}, false}));  // collapsed
 
 TEST(Projection, ACardHalfFlippedAboutYIsNarrowedNotSheared) {
   const Projection p = SpriteAt({0, 0, 0}, {0, 60, 0});

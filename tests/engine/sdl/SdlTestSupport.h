@@ -89,7 +89,8 @@ class Picture {
   // The pixel at (x, y) from the top-left as 0xRRGGBB.
   Uint32 Rgb(int x, int y) const {
     Uint8 r, g, b, a;
-    SDL_GetRGBA(static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x], surface_->format, &r, &g, &b, &a);
+    SDL_GetRGBA(static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x], surface_->format, &r, &g,
+                &b, &a);
     return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
   }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Camera.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr Uint32 kBackground = 0x204060;
 
 struct SlicedCase {
-  int width, height;  // the view in pixels
+  int width, height;    // the view in pixels
   Vec2 position, size;  // the sliced picture on the canvas, from the lower-left corner
 };
 

@@ -60,9 +60,10 @@ const Color kWhite = Color::Hex(0xffffff);
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
     testing::Values(
-        ParseCase{"plain", "Score 10", {Plain("Score 10")}},
-        ParseCase{"empty", "", {}},
-        ParseCase{"bold", "Sprite <b>7H</b> not found", {Plain("Sprite "), Plain("7H", FontStyle::Bold), Plain(" not found")}},
+        ParseCase{"plain", "Score 10", {Plain("Score 10")}}, ParseCase{"empty", "", {}},
+        ParseCase{"bold",
+                  "Sprite <b>7H</b> not found",
+                  {Plain("Sprite "), Plain("7H", FontStyle::Bold), Plain(" not found")}},
         ParseCase{"nestedBoldItalic",
                   "<b>a<i>b</i></b>c",
                   {Plain("a", FontStyle::Bold), Plain("b", FontStyle::BoldItalic), Plain("c")}},
@@ -105,8 +106,8 @@ TEST(RichText, VisibleLengthCountsShownCharactersOnly) {
     std::string text;
     int length;
   };
-  for (const Case& c : {Case{"<color=#FFFFFF>12</color> cards", 8}, Case{"<b>unclosed", 11},
-                        Case{"a\nb", 3}, Case{"\xC3\xA9t\xC3\xA9", 3}, Case{"<size=20><b></b></size>", 0}})
+  for (const Case& c : {Case{"<color=#FFFFFF>12</color> cards", 8}, Case{"<b>unclosed", 11}, Case{"a\nb", 3},
+                        Case{"\xC3\xA9t\xC3\xA9", 3}, Case{"<size=20><b></b></size>", 0}})
     EXPECT_EQ(RichText::VisibleLength(c.text), c.length) << c.text;
 }
 

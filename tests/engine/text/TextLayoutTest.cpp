@@ -43,7 +43,7 @@ struct WrapCase {
 
 TEST(TextLayout, WrapsAtWordsWithinTheWidth) {
   const WrapCase cases[] = {
-      {"one two three", 100, {"one two three"}},   // 65 wide: fits
+      {"one two three", 100, {"one two three"}},    // 65 wide: fits
       {"one two three", 40, {"one two", "three"}},  // "one two" is 35
       {"one two three", 35, {"one two", "three"}},  // exactly fits
       {"one two three", 34, {"one", "two", "three"}},
@@ -75,8 +75,8 @@ TEST(TextLayout, LinePositionsFollowAlignment) {
   };
   // Rect x 0..100, y 0..60; two lines "ab" (10 wide) and "abcd" (20 wide), 24 high in all.
   const Case cases[] = {
-      {TextAnchor::UpperLeft, 0, 60},    {TextAnchor::UpperRight, 90, 60}, {TextAnchor::MiddleCenter, 45, 42},
-      {TextAnchor::LowerLeft, 0, 24},    {TextAnchor::LowerCenter, 45, 24},
+      {TextAnchor::UpperLeft, 0, 60}, {TextAnchor::UpperRight, 90, 60},  {TextAnchor::MiddleCenter, 45, 42},
+      {TextAnchor::LowerLeft, 0, 24}, {TextAnchor::LowerCenter, 45, 24},
   };
   for (const Case& c : cases) {
     TextSettings s = Settings();
@@ -150,10 +150,10 @@ TEST(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
     bool wrap;
   };
   const Case cases[] = {
-      {"abcd", 100, 100, 10, 40, 40, true},   // 80 wide, 48 high at 40
+      {"abcd", 100, 100, 10, 40, 40, true},        // 80 wide, 48 high at 40
       {"abcdefghij", 100, 24, 10, 40, 20, false},  // one line: width 5 x size x 10 <= 100
       {"abcdefghij", 100, 25, 10, 40, 20, true},   // at 21 it wraps to two lines, 50 high
-      {"abcdefghij", 10, 10, 12, 40, 12, true},  // nothing fits: the smallest size
+      {"abcdefghij", 10, 10, 12, 40, 12, true},    // nothing fits: the smallest size
   };
   for (const Case& c : cases) {
     TextSettings s = Settings(99);

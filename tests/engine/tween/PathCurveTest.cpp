@@ -10,7 +10,9 @@
 namespace eng {
 namespace {
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) { test::ExpectNearVec(actual, expected, tolerance); }
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+  test::ExpectNearVec(actual, expected, tolerance);
+}
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t, t3 = t2 * t;

@@ -20,7 +20,10 @@ class SequenceTest : public ::testing::Test {
   Events events;
 
   Tween Linear(float& v, float end, float duration) {
-    return tweens.To(&v, [&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+    return tweens
+        .To(
+            &v, [&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+        .SetEase(Ease::Linear);
   }
   void Step(float dt, int frames = 1) {
     for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);

@@ -26,7 +26,9 @@ struct ScriptedRandom {
   }
 };
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) { test::ExpectNearVec(actual, expected, tolerance); }
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
+  test::ExpectNearVec(actual, expected, tolerance);
+}
 
 TEST(ShakeCurveTest, StepCountIsVibratoTimesDurationAtLeastTwo) {
   struct Case {
@@ -35,7 +37,7 @@ TEST(ShakeCurveTest, StepCountIsVibratoTimesDurationAtLeastTwo) {
     int steps;
   };
   const Case cases[] = {{0.3f, 30, 9}, {0.5f, 40, 20}, {1.0f, 30, 30}, {0.3f, 10, 3},
-                        {0.1f, 10, 2}, {0.05f, 10, 2}, {0.5f, 1, 2},  {0.0f, 10, 2}};
+                        {0.1f, 10, 2}, {0.05f, 10, 2}, {0.5f, 1, 2},   {0.0f, 10, 2}};
   for (const Case& c : cases) EXPECT_EQ(ShakeCurve::StepCount(c.duration, c.vibrato), c.steps) << c.duration;
 }
 
@@ -62,10 +64,10 @@ TEST(ShakeCurveTest, OffsetsFollowAnglesTurnsAndFadingMagnitude) {
   ShakeCurve shake;
   shake.BuildShake(1.0f, {2, 2, 2}, false, 4, 90, true, random.Source());
   ASSERT_EQ(shake.Steps(), 4);
-  ExpectVec(shake.Offsets()[0], {2, 0, 0});      // m = 2
-  ExpectVec(shake.Offsets()[1], {0, 0, 1.5f});   // (-1.5, 0, 0) turned 90 degrees about y
-  ExpectVec(shake.Offsets()[2], {0, 1, 0});      // m = 1 at -270 degrees
-  ExpectVec(shake.Offsets()[3], {0, 0, 0});      // ends where it began
+  ExpectVec(shake.Offsets()[0], {2, 0, 0});     // m = 2
+  ExpectVec(shake.Offsets()[1], {0, 0, 1.5f});  // (-1.5, 0, 0) turned 90 degrees about y
+  ExpectVec(shake.Offsets()[2], {0, 1, 0});     // m = 1 at -270 degrees
+  ExpectVec(shake.Offsets()[3], {0, 0, 0});     // ends where it began
   const std::vector<std::pair<float, float>> expectedCalls = {{0, 360},  {-90, 90}, {-90, 90},
                                                               {-90, 90}, {-90, 90}, {-90, 90}};
   EXPECT_EQ(random.calls, expectedCalls);

@@ -12,7 +12,9 @@
 namespace eng {
 namespace {
 
-void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) { test::ExpectNearVec(actual, expected, tolerance); }
+void ExpectVec(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+  test::ExpectNearVec(actual, expected, tolerance);
+}
 
 class TweenEffectsTest : public ::testing::Test {
  protected:

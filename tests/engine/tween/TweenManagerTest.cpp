@@ -19,8 +19,8 @@ class TweenManagerTest : public ::testing::Test {
   std::vector<std::string> events;
 
   Tween FloatTo(float end, float duration, const void* target = nullptr) {
-    return tweens.To(target ? target : &value, [this] { return value; }, [this](float v) { value = v; }, end,
-                     duration);
+    return tweens.To(
+        target ? target : &value, [this] { return value; }, [this](float v) { value = v; }, end, duration);
   }
   void Step(float dt = kFrame, int frames = 1) {
     for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
@@ -60,9 +60,18 @@ TEST_F(TweenManagerTest, EveryValueType) {
   Vec2 v2{1, 1};
   Vec3 v3{0, 0, 0};
   Color c{0, 0, 0, 0};
-  tweens.To(&v2, [&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2{3, 5}, 1).SetEase(Ease::Linear);
-  tweens.To(&v3, [&] { return v3; }, [&](Vec3 v) { v3 = v; }, Vec3{4, 8, 12}, 1).SetEase(Ease::Linear);
-  tweens.To(&c, [&] { return c; }, [&](Color v) { c = v; }, Color{1, 0.5f, 0.25f, 1}, 1).SetEase(Ease::Linear);
+  tweens
+      .To(
+          &v2, [&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2{3, 5}, 1)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          &v3, [&] { return v3; }, [&](Vec3 v) { v3 = v; }, Vec3{4, 8, 12}, 1)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          &c, [&] { return c; }, [&](Color v) { c = v; }, Color{1, 0.5f, 0.25f, 1}, 1)
+      .SetEase(Ease::Linear);
   Step(0.5f);
   EXPECT_EQ(v2, (Vec2{2, 3}));
   EXPECT_EQ(v3, (Vec3{2, 4, 6}));
@@ -71,7 +80,8 @@ TEST_F(TweenManagerTest, EveryValueType) {
 
 TEST_F(TweenManagerTest, TypewriterCountRoundsHalfToEven) {
   int visible = 0;
-  Tween t = tweens.To(&visible, [&] { return visible; }, [&](int n) { visible = n; }, 5, 1.0f);
+  Tween t = tweens.To(
+      &visible, [&] { return visible; }, [&](int n) { visible = n; }, 5, 1.0f);
   t.SetEase(Ease::Linear);
   // L = 5: 5 x 0.1 = 0.5 -> 0, 5 x 0.3 = 1.5 -> 2, 5 x 0.5 = 2.5 -> 2, 5 x 0.7 = 3.5 -> 4.
   const std::vector<std::pair<float, int>> expected = {{0.1f, 0}, {0.3f, 2}, {0.5f, 2}, {0.7f, 4}, {1.0f, 5}};
@@ -261,7 +271,8 @@ TEST_F(TweenManagerTest, KillCompleteAndIsTweeningActOnEveryTweenOfTheTarget) {
   int a = 0, b = 0;
   float other = 0;
   Tween a1 = FloatTo(1, 1, &a);
-  Tween a2 = tweens.To(&a, [&] { return other; }, [&](float v) { other = v; }, 4.0f, 2);
+  Tween a2 = tweens.To(
+      &a, [&] { return other; }, [&](float v) { other = v; }, 4.0f, 2);
   Tween b1 = FloatTo(1, 1, &b);
   EXPECT_TRUE(tweens.IsTweening(&a));
   EXPECT_EQ(tweens.Complete(&a), 2);
@@ -311,8 +322,13 @@ TEST_F(TweenManagerTest, KillTargetIsSilentAndStopsSetting) {
 
 TEST_F(TweenManagerTest, RealTimeTweensIgnoreAZeroTimeScale) {
   float game = 0, real = 0;
-  tweens.To(&game, [&] { return game; }, [&](float v) { game = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
-  tweens.To(&real, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f)
+  tweens
+      .To(
+          &game, [&] { return game; }, [&](float v) { game = v; }, 1.0f, 0.5f)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          &real, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f)
       .SetEase(Ease::Linear)
       .SetUpdate(true);
   for (int i = 0; i < 15; ++i) tweens.Update(0, 1.0f / 60);
@@ -335,8 +351,10 @@ TEST_F(TweenManagerTest, PausedTweensHoldTheirPlace) {
 TEST_F(TweenManagerTest, KillsFromCallbacksTakeEffectAtTheEndOfThePass) {
   float first = 0, second = 0;
   Tween later;
-  Tween earlier = tweens.To(&first, [&] { return first; }, [&](float v) { first = v; }, 1.0f, 1);
-  later = tweens.To(&second, [&] { return second; }, [&](float v) { second = v; }, 1.0f, 1);
+  Tween earlier = tweens.To(
+      &first, [&] { return first; }, [&](float v) { first = v; }, 1.0f, 1);
+  later = tweens.To(
+      &second, [&] { return second; }, [&](float v) { second = v; }, 1.0f, 1);
   later.OnKill([&] { events.push_back("later killed, first = " + std::to_string(first)); });
   earlier.OnUpdate([&] {
     later.Kill();
@@ -390,7 +408,10 @@ TEST_F(TweenManagerTest, TweensCreatedInCallbacksStartOnTheNextUpdate) {
   float other = 0;
   Tween created;
   FloatTo(1, 0.25f).OnComplete([&] {
-    created = tweens.To(&other, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1).SetEase(Ease::Linear);
+    created = tweens
+                  .To(
+                      &other, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1)
+                  .SetEase(Ease::Linear);
   });
   Step();
   EXPECT_TRUE(created.IsActive());
@@ -412,7 +433,10 @@ TEST_F(TweenManagerTest, DelayedCallRunsOnce) {
 
 TEST_F(TweenManagerTest, FadeChangesOnlyAlphaAndRereadsTheOtherChannels) {
   Color c{0.2f, 0.4f, 0.6f, 1.0f};
-  tweens.ToAlpha(&c, [&] { return c; }, [&](Color v) { c = v; }, 0.0f, 1).SetEase(Ease::Linear);
+  tweens
+      .ToAlpha(
+          &c, [&] { return c; }, [&](Color v) { c = v; }, 0.0f, 1)
+      .SetEase(Ease::Linear);
   Step();
   EXPECT_EQ(c, (Color{0.2f, 0.4f, 0.6f, 0.75f}));
   c.r = 1.0f;  // someone else recolours it meanwhile
@@ -423,7 +447,10 @@ TEST_F(TweenManagerTest, FadeChangesOnlyAlphaAndRereadsTheOtherChannels) {
 TEST_F(TweenManagerTest, KillAllCompletingJumpsEverythingToItsEnd) {
   float other = 0;
   FloatTo(3, 2);
-  tweens.To(&other, [&] { return other; }, [&](float v) { other = v; }, 4.0f, 1).SetLoops(-1);
+  tweens
+      .To(
+          &other, [&] { return other; }, [&](float v) { other = v; }, 4.0f, 1)
+      .SetLoops(-1);
   Step();
   EXPECT_EQ(tweens.KillAll(true), 2);
   EXPECT_EQ(value, 3);
@@ -434,7 +461,10 @@ TEST_F(TweenManagerTest, CapacityDoublesWithOneLogLinePerGrowth) {
   TweenManager small(4, 2);
   LogCapture log;
   std::vector<float> values(9, 0.0f);
-  auto make = [&](float& v) { small.To(&v, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f); };
+  auto make = [&](float& v) {
+    small.To(
+        &v, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f);
+  };
   for (int i = 0; i < 8; ++i) make(values[static_cast<std::size_t>(i)]);
   EXPECT_EQ(log.Count("tween capacity"), 1);
   EXPECT_EQ(small.TweenCapacity(), 8);

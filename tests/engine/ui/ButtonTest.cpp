@@ -19,7 +19,9 @@ struct Fixture : uitest::UiScene {
   eng::Image* otherImage = AddImage("btOther", canvas->transform(), {300, 0}, {200, 80});
   Button* other = otherImage->gameObject().AddComponent<Button>();
   int clicks = 0;
-  Fixture() { button->onClick.AddListener([this] { ++clicks; }); }
+  Fixture() {
+    button->onClick.AddListener([this] { ++clicks; });
+  }
 };
 
 const Vec2 kOn = uitest::Screen({0, 0});

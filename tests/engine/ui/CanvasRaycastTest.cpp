@@ -39,8 +39,7 @@ TEST(CanvasRaycast, TopmostFirstAcrossCanvasesAndSiblings) {
   f.AddImage("topPanel", top->transform(), {}, {200, 200});
   f.AddImage("elsewhere", top->transform(), {400, 0}, {50, 50});
   f.Frames();
-  EXPECT_EQ(f.Hits(kCentre),
-            (std::vector<std::string>{"topPanel", "bottomFrontChild", "bottomFront", "bottomBack"}));
+  EXPECT_EQ(f.Hits(kCentre), (std::vector<std::string>{"topPanel", "bottomFrontChild", "bottomFront", "bottomBack"}));
   EXPECT_EQ(f.Hits(uitest::Screen({120, 0})), (std::vector<std::string>{"bottomBack"}));
 
   // A sibling moved last draws last, so it is hit first.

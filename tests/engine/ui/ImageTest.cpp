@@ -102,13 +102,13 @@ TEST(Image, RadialFillCoversItsShareFromTheOrigin) {
     int origin;
     bool clockwise;
     float amount;
-    float area;  // of the 200 x 100 rectangle
+    float area;   // of the 200 x 100 rectangle
     Vec2 inside;  // a point just past the start, in the swept direction
   };
   const Case cases[] = {
-      {Image::RadialBottom, true, 0.25f, 5000, {-60, -45}},   // bottom, towards the left
-      {Image::RadialBottom, false, 0.25f, 5000, {60, -45}},   // bottom, towards the right
-      {Image::RadialTop, true, 0.5f, 10000, {60, 45}},        // top, towards the right
+      {Image::RadialBottom, true, 0.25f, 5000, {-60, -45}},  // bottom, towards the left
+      {Image::RadialBottom, false, 0.25f, 5000, {60, -45}},  // bottom, towards the right
+      {Image::RadialTop, true, 0.5f, 10000, {60, 45}},       // top, towards the right
       {Image::RadialRight, true, 0.125f, 2500, {95, -10}},   // right, downwards
       {Image::RadialLeft, false, 0.75f, 15000, {-95, -10}},  // left, downwards
       {Image::RadialBottom, true, 1.0f, 20000, {0, 0}},
@@ -162,7 +162,8 @@ TEST(Image, SlicedKeepsBordersAndShrinksThemWhenTooSmall) {
   f.image->rectTransform().SetSizeDelta({200, 20});
   Bounds b = BoundsOf(f.Mesh(sprite));
   EXPECT_NEAR(b.hi.y - b.lo.y, 20, 1e-4f);
-  for (const DrawVertex& v : f.Mesh(sprite)) EXPECT_TRUE(std::fabs(std::fabs(v.position.y) - 10) < 1e-4f || std::fabs(v.position.y) < 1e-4f);
+  for (const DrawVertex& v : f.Mesh(sprite))
+    EXPECT_TRUE(std::fabs(std::fabs(v.position.y) - 10) < 1e-4f || std::fabs(v.position.y) < 1e-4f);
 }
 
 TEST(Image, PreserveAspectFitsTheSpriteAroundThePivot) {

@@ -119,8 +119,8 @@ TEST(InputField, APressOnAnotherControlEndsEditingAPressOnAPanelDoesNot) {
     eng::Vec2 at;
     bool ends;
   };
-  for (const Case& c : {Case{"button", {0, 200}, true}, Case{"panel", {0, -200}, false},
-                        Case{"empty space", {400, 0}, false}}) {
+  for (const Case& c :
+       {Case{"button", {0, 200}, true}, Case{"panel", {0, -200}, false}, Case{"empty space", {400, 0}, false}}) {
     Fixture f;
     f.AddImage("Button", f.canvas->transform(), {0, 200}, {200, 60})->gameObject().AddComponent<eng::Button>();
     f.AddImage("Panel", f.canvas->transform(), {0, -200}, {200, 60});

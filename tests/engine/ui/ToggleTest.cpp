@@ -80,12 +80,8 @@ TEST(ToggleGroup, ClicksKeepTheToggleExclusive) {
     std::string states;
   };
   const Case cases[] = {
-      {false, {1}, "010"},
-      {false, {1, 2}, "001"},
-      {false, {0}, "100"},  // the one on stays on
-      {false, {2, 2}, "001"},
-      {true, {1}, "010"},
-      {true, {1, 1}, "000"},  // may be switched off
+      {false, {1}, "010"},      {false, {1, 2}, "001"}, {false, {0}, "100"},    // the one on stays on
+      {false, {2, 2}, "001"},   {true, {1}, "010"},     {true, {1, 1}, "000"},  // may be switched off
       {true, {1, 2, 2}, "000"},
   };
   for (const Case& c : cases) {

@@ -38,7 +38,8 @@ TEST(GameUtilsTest, ShuffleSwapsEachIndexWithOneFromItselfToTheLast) {
   // Same seed, written out as index i swapped with Range(i, last).
   Rng reference(99);
   std::vector<int> expected = Iota(10);
-  for (int i = 0; i < 10; ++i) std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(reference.Range(i, 9))]);
+  for (int i = 0; i < 10; ++i)
+    std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(reference.Range(i, 9))]);
   EXPECT_EQ(expected, (std::vector<int>{8, 7, 5, 0, 6, 3, 4, 9, 1, 2}));
 
   Rng rng(99);

@@ -53,8 +53,10 @@ TEST_F(LocalizationTest, LanguageNamesMatchIgnoringCaseAndRegion) {
     const char* current;
   };
   const Case cases[] = {
-      {"Portuguese (Brazil)", true, "Portuguese"}, {"german", true, "German"},
-      {"English (United States)", true, "English"}, {"Korean", false, "English"},
+      {"Portuguese (Brazil)", true, "Portuguese"},
+      {"german", true, "German"},
+      {"English (United States)", true, "English"},
+      {"Korean", false, "English"},
       {"", false, "English"},
   };
   for (const Case& c : cases) {
@@ -152,15 +154,32 @@ TEST_F(LocalizationTest, MissingKeyAnswersItselfAndIsLoggedOnce) {
 
 TEST(LanguageFromLocaleTest, MapsEveryGameLanguage) {
   const std::map<std::string, std::string> cases = {
-      {"en_US.UTF-8", "English"}, {"en_GB", "English"},      {"fr_FR@euro", "French"},
-      {"fr_CA.UTF-8", "French"},  {"de_DE", "German"},       {"de_AT.UTF-8", "German"},
-      {"pt_BR.UTF-8", "Portuguese"}, {"pt_PT", "Portuguese"}, {"es_ES.UTF-8", "Spanish"},
-      {"es_MX", "Spanish"},       {"it_IT.UTF-8", "Italian"}, {"nl_NL.UTF-8", "Dutch"},
-      {"nl_BE", "Dutch"},         {"pl_PL.UTF-8", "Polish"},  {"cs_CZ.UTF-8", "Czech"},
-      {"ru_RU.UTF-8", "Russian"}, {"ja_JP.UTF-8", "Japanese"}, {"ko_KR.UTF-8", "Korean"},
-      {"PT-br", "Portuguese"},    {"de", "German"},           {"C", "English"},
-      {"C.UTF-8", "English"},     {"POSIX", "English"},       {"", "English"},
-      {"sv_SE.UTF-8", "English"}, {"zh_CN.UTF-8", "English"},
+      {"en_US.UTF-8", "English"},
+      {"en_GB", "English"},
+      {"fr_FR@euro", "French"},
+      {"fr_CA.UTF-8", "French"},
+      {"de_DE", "German"},
+      {"de_AT.UTF-8", "German"},
+      {"pt_BR.UTF-8", "Portuguese"},
+      {"pt_PT", "Portuguese"},
+      {"es_ES.UTF-8", "Spanish"},
+      {"es_MX", "Spanish"},
+      {"it_IT.UTF-8", "Italian"},
+      {"nl_NL.UTF-8", "Dutch"},
+      {"nl_BE", "Dutch"},
+      {"pl_PL.UTF-8", "Polish"},
+      {"cs_CZ.UTF-8", "Czech"},
+      {"ru_RU.UTF-8", "Russian"},
+      {"ja_JP.UTF-8", "Japanese"},
+      {"ko_KR.UTF-8", "Korean"},
+      {"PT-br", "Portuguese"},
+      {"de", "German"},
+      {"C", "English"},
+      {"C.UTF-8", "English"},
+      {"POSIX", "English"},
+      {"", "English"},
+      {"sv_SE.UTF-8", "English"},
+      {"zh_CN.UTF-8", "English"},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 }

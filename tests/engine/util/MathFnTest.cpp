@@ -81,9 +81,9 @@ TEST(MathFnTest, RoundingGoesHalfToEven) {
     double in;
     int out;
   };
-  const Case cases[] = {{2.5, 2},    {3.5, 4},     {-2.5, -2}, {0.5, 0},     {1.5, 2},      {-0.5, 0},
-                        {-1.5, -2},  {2.4999, 2},  {2.5001, 3}, {-3.7, -4},  {7.0, 7},      {0.49999997, 0},
-                        {1e10, INT_MAX}, {-1e10, INT_MIN}, {NAN, 0}};
+  const Case cases[] = {{2.5, 2},  {3.5, 4},        {-2.5, -2},      {0.5, 0},         {1.5, 2},
+                        {-0.5, 0}, {-1.5, -2},      {2.4999, 2},     {2.5001, 3},      {-3.7, -4},
+                        {7.0, 7},  {0.49999997, 0}, {1e10, INT_MAX}, {-1e10, INT_MIN}, {NAN, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(MathFn::RoundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(MathFn::RoundToInt(static_cast<float>(c.in)), c.out) << c.in;
@@ -119,7 +119,7 @@ TEST(MathFnTest, RepeatAndPingPong) {
   struct Case {
     float t, length, repeat, pingPong;
   };
-  const Case cases[] = {{0.5f, 2, 0.5f, 0.5f}, {2.5f, 2, 0.5f, 1.5f}, {3.5f, 2, 1.5f, 0.5f},
+  const Case cases[] = {{0.5f, 2, 0.5f, 0.5f}, {2.5f, 2, 0.5f, 1.5f},  {3.5f, 2, 1.5f, 0.5f},
                         {4.5f, 2, 0.5f, 0.5f}, {-0.5f, 2, 1.5f, 0.5f}, {6, 3, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_NEAR(MathFn::Repeat(c.t, c.length), c.repeat, 1e-6f) << c.t;

@@ -44,7 +44,8 @@ TEST(RandomTest, SameSeedRepeatsAndOtherSeedsDiffer) {
 TEST(RandomTest, FacadeUsesTheSeededGameGenerator) {
   Random::Seed(99);
   std::vector<float> fromFacade;
-  for (int i = 0; i < 5; ++i) fromFacade.push_back(Random::Range(0, 100) + Random::Value() + Random::Range(-1.0f, 1.0f));
+  for (int i = 0; i < 5; ++i)
+    fromFacade.push_back(Random::Range(0, 100) + Random::Value() + Random::Range(-1.0f, 1.0f));
   Rng rng(99);
   for (int i = 0; i < 5; ++i) {
     const float expected = rng.Range(0, 100) + rng.Value() + rng.Range(-1.0f, 1.0f);
@@ -56,7 +57,8 @@ TEST(RandomTest, IntegerRangeIncludesBothEndsAndNothingOutside) {
   struct Case {
     int a, b, lo, hi;
   };
-  for (const Case c : {Case{0, 1, 0, 1}, Case{-2, 3, -2, 3}, Case{3, -2, -2, 3}, Case{5, 5, 5, 5}, Case{-1, -1, -1, -1}}) {
+  for (const Case c :
+       {Case{0, 1, 0, 1}, Case{-2, 3, -2, 3}, Case{3, -2, -2, 3}, Case{5, 5, 5, 5}, Case{-1, -1, -1, -1}}) {
     SCOPED_TRACE(testing::Message() << "Range(" << c.a << ", " << c.b << ")");
     std::map<int, int> seen;
     Rng rng(1);

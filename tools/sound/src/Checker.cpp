@@ -91,8 +91,8 @@ int Checker::CheckFolder(const std::string& dir, const std::vector<SoundEntry>* 
   std::sort(files.begin(), files.end());
 
   int failures = 0;
-  out << std::left << std::setw(30) << "file" << std::right << std::setw(4) << "ch" << std::setw(9)
-      << "seconds" << std::setw(9) << "peak dB" << std::setw(9) << "rms dB"
+  out << std::left << std::setw(30) << "file" << std::right << std::setw(4) << "ch" << std::setw(9) << "seconds"
+      << std::setw(9) << "peak dB" << std::setw(9) << "rms dB"
       << "  result\n";
   for (const fs::path& file : files) {
     const std::string name = file.stem().string();
@@ -107,9 +107,9 @@ int Checker::CheckFolder(const std::string& dir, const std::vector<SoundEntry>* 
       problems.push_back(e.what());
     }
     const Measurement m = Measure(audio);
-    out << std::left << std::setw(30) << file.filename().string() << std::right << std::setw(4)
-        << audio.channels << std::fixed << std::setprecision(2) << std::setw(9) << m.seconds
-        << std::setprecision(1) << std::setw(9) << m.peakDb << std::setw(9) << m.rmsDb << "  ";
+    out << std::left << std::setw(30) << file.filename().string() << std::right << std::setw(4) << audio.channels
+        << std::fixed << std::setprecision(2) << std::setw(9) << m.seconds << std::setprecision(1) << std::setw(9)
+        << m.peakDb << std::setw(9) << m.rmsDb << "  ";
     if (problems.empty()) {
       out << "ok\n";
       continue;

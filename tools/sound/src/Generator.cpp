@@ -17,8 +17,7 @@ Audio Generator::RenderEntry(const std::string& tablePath, const SoundEntry& ent
   const Recipe recipe = RecipeParser::ParseFile(SoundTable::RecipePath(tablePath, entry));
   if (recipe.music) {
     if (!entry.loop)
-      throw ParseError(tablePath + ":" + std::to_string(entry.line) + ": music '" + entry.name +
-                       "' must loop");
+      throw ParseError(tablePath + ":" + std::to_string(entry.line) + ": music '" + entry.name + "' must loop");
     return MusicRenderer::Render(recipe);
   }
   Audio audio;
@@ -28,8 +27,7 @@ Audio Generator::RenderEntry(const std::string& tablePath, const SoundEntry& ent
   return audio;
 }
 
-int Generator::Run(const std::string& tablePath, const std::string& outDir, unsigned jobs,
-                   std::ostream& log) {
+int Generator::Run(const std::string& tablePath, const std::string& outDir, unsigned jobs, std::ostream& log) {
   const std::vector<SoundEntry> entries = SoundTable::Load(tablePath);
   std::filesystem::create_directories(outDir);
 

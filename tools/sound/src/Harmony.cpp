@@ -13,9 +13,7 @@ int Pc(int midi) { return ((midi % 12) + 12) % 12; }
 
 }  // namespace
 
-bool Chord::Contains(int midi) const {
-  return std::find(tones.begin(), tones.end(), Pc(midi)) != tones.end();
-}
+bool Chord::Contains(int midi) const { return std::find(tones.begin(), tones.end(), Pc(midi)) != tones.end(); }
 
 int Chord::ToneAtOrAbove(std::size_t index, int low) const {
   const int pc = tones.at(std::min(index, tones.size() - 1));
@@ -30,14 +28,11 @@ Harmony::Harmony(int tonic, bool minor) : tonic_(tonic), minor_(minor) {
 
 Chord Harmony::Parse(const std::string& numeral) const {
   std::size_t i = 0;
-  while (i < numeral.size() &&
-         (numeral[i] == 'I' || numeral[i] == 'V' || numeral[i] == 'i' || numeral[i] == 'v'))
-    ++i;
+  while (i < numeral.size() && (numeral[i] == 'I' || numeral[i] == 'V' || numeral[i] == 'i' || numeral[i] == 'v')) ++i;
   std::string roman = numeral.substr(0, i);
   const std::string suffix = numeral.substr(i);
   const bool upper = !roman.empty() && roman[0] <= 'Z';
-  std::transform(roman.begin(), roman.end(), roman.begin(),
-                 [](char c) { return static_cast<char>(c & ~0x20); });
+  std::transform(roman.begin(), roman.end(), roman.begin(), [](char c) { return static_cast<char>(c & ~0x20); });
   static const std::vector<std::string> kNumerals{"I", "II", "III", "IV", "V", "VI", "VII"};
   const auto it = std::find(kNumerals.begin(), kNumerals.end(), roman);
   if (it == kNumerals.end()) throw std::runtime_error("'" + numeral + "' is not a chord numeral");

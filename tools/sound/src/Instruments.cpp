@@ -96,13 +96,13 @@ std::vector<float> Instruments::Flute(double freq, double seconds, float velocit
     const double vibrato = std::clamp((t - 0.25) / 0.4, 0.0, 1.0) * 0.0075 * std::sin(kTwoPi * 5.0 * t);
     phase += freq * (1.0 + vibrato) / kSampleRate;
     phase -= std::floor(phase);
-    const double tone = std::sin(kTwoPi * phase) + 0.12 * std::sin(2.0 * kTwoPi * phase) +
-                        0.04 * std::sin(3.0 * kTwoPi * phase);
+    const double tone =
+        std::sin(kTwoPi * phase) + 0.12 * std::sin(2.0 * kTwoPi * phase) + 0.04 * std::sin(3.0 * kTwoPi * phase);
     double env = RaisedCosine(t / 0.09) * (0.85 + 0.15 * std::exp(-t / 0.2));
     if (t > seconds) env *= RaisedCosine(1.0 - (t - seconds) / 0.3);
     const double chiff = 0.12 * std::exp(-t / 0.05) + 0.04;
-    s[n] = static_cast<float>(
-        soft.Process(static_cast<float>(tone + air.Process(breath.Next()) * chiff * 4.0)) * env * velocity);
+    s[n] = static_cast<float>(soft.Process(static_cast<float>(tone + air.Process(breath.Next()) * chiff * 4.0)) * env *
+                              velocity);
   }
   Edges(s, 0.005, 0.05);
   return s;
@@ -153,8 +153,7 @@ std::vector<float> Instruments::Rim(float velocity, Random& rng) {
     const double t = static_cast<double>(n) / kSampleRate;
     const double wood = 0.7 * std::sin(kTwoPi * 820.0 * t) + 0.35 * std::sin(kTwoPi * 1390.0 * t);
     const double env = std::exp(-t / 0.022);
-    s[n] =
-        static_cast<float>((wood + 0.6 * band.Process(noise.Next()) * std::exp(-t / 0.006)) * env * velocity);
+    s[n] = static_cast<float>((wood + 0.6 * band.Process(noise.Next()) * std::exp(-t / 0.006)) * env * velocity);
   }
   Edges(s, 0.0008, 0.02);
   return s;

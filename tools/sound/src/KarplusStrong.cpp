@@ -24,8 +24,7 @@ KarplusStrong::KarplusStrong(double sampleRate, double freq, double t60, double 
     s = low2;
   }
   const std::size_t pick = std::max<std::size_t>(1, burst.size() / 7);
-  for (std::size_t i = 0; i < line_.size(); ++i)
-    line_[i] = burst[i] - (i >= pick ? burst[i - pick] : 0.0f) * 0.8f;
+  for (std::size_t i = 0; i < line_.size(); ++i) line_[i] = burst[i] - (i >= pick ? burst[i - pick] : 0.0f) * 0.8f;
   float mean = 0.0f;
   for (float s : line_) mean += s;
   mean /= static_cast<float>(line_.size());

@@ -14,8 +14,7 @@ std::vector<MelodyGenerator::Slot> MelodyGenerator::PhraseRhythm() {
   std::vector<Slot> slots;
   for (int bar = 0; bar < kPhraseBars; ++bar) {
     const auto& library = bar == kPhraseBars - 1 ? style_.cadences : style_.rhythms;
-    const auto& pattern =
-        library[static_cast<std::size_t>(rng_.Int(0, static_cast<int>(library.size()) - 1))];
+    const auto& pattern = library[static_cast<std::size_t>(rng_.Int(0, static_cast<int>(library.size()) - 1))];
     double beat = bar * kBeatsPerBar;
     for (double length : pattern) {
       slots.push_back({beat, std::abs(length), length < 0.0});
@@ -27,8 +26,7 @@ std::vector<MelodyGenerator::Slot> MelodyGenerator::PhraseRhythm() {
 
 int MelodyGenerator::Target(const Chord& chord, bool answer, int near) const {
   // A question ends open (third or fifth), an answer comes home to the root.
-  const std::vector<std::size_t> choices =
-      answer ? std::vector<std::size_t>{0} : std::vector<std::size_t>{1, 2};
+  const std::vector<std::size_t> choices = answer ? std::vector<std::size_t>{0} : std::vector<std::size_t>{1, 2};
   int best = near;
   int bestDistance = std::numeric_limits<int>::max();
   for (std::size_t index : choices) {
@@ -43,8 +41,8 @@ int MelodyGenerator::Target(const Chord& chord, bool answer, int near) const {
   return best;
 }
 
-int MelodyGenerator::PickNote(int previous, int lastMotion, const Chord& chord, bool strong, int direction,
-                              int target, double closeness) {
+int MelodyGenerator::PickNote(int previous, int lastMotion, const Chord& chord, bool strong, int direction, int target,
+                              double closeness) {
   const std::vector<int> scale = harmony_.ScaleFor(chord);
   int best = previous;
   double bestCost = std::numeric_limits<double>::max();
@@ -106,8 +104,7 @@ std::vector<MelodyNote> MelodyGenerator::Compose(const std::vector<Chord>& bars,
         note = target;
       } else {
         const int direction = slot.beat < peakBeat ? 1 : -1;
-        const double closeness =
-            std::clamp((slot.beat - peakBeat) / (count * kBeatsPerBar - peakBeat), 0.0, 1.0);
+        const double closeness = std::clamp((slot.beat - peakBeat) / (count * kBeatsPerBar - peakBeat), 0.0, 1.0);
         note = PickNote(previous, lastMotion, chord, strong, direction, target, closeness);
       }
       lastMotion = note - previous;

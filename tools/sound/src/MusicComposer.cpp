@@ -56,15 +56,14 @@ void MusicComposer::Humanise(NoteEvent& e, double seconds, float velocity) {
   e.velocity = std::clamp(e.velocity + velocity * rng_.Bipolar(), 0.05f, 1.0f);
 }
 
-void MusicComposer::Add(Instrument instrument, double beat, double beats, double midi, float velocity,
-                        float pan) {
+void MusicComposer::Add(Instrument instrument, double beat, double beats, double midi, float velocity, float pan) {
   NoteEvent e{instrument, Beat(beat), Beat(beats), midi, velocity, pan};
   Humanise(e, kTimingJitter, kVelocityJitter);
   score_.notes.push_back(e);
 }
 
-void MusicComposer::Melody(Instrument instrument, const MelodyStyle& style, std::size_t silentBars,
-                           float velocity, float pan) {
+void MusicComposer::Melody(Instrument instrument, const MelodyStyle& style, std::size_t silentBars, float velocity,
+                           float pan) {
   MelodyGenerator generator(harmony_, style, rng_);
   std::map<std::string, std::vector<MelodyNote>> tunes;
   int previous = bars_[0].ToneAtOrAbove(0, (style.low + style.high) / 2 - 6);
@@ -79,9 +78,8 @@ void MusicComposer::Melody(Instrument instrument, const MelodyStyle& style, std:
       tunes[name] = tune;
     } else {
       // A returning section keeps its tune but answers its last phrase anew.
-      const std::size_t keepBars = length > static_cast<std::size_t>(MelodyGenerator::kPhraseBars)
-                                       ? length - MelodyGenerator::kPhraseBars
-                                       : 0;
+      const std::size_t keepBars =
+          length > static_cast<std::size_t>(MelodyGenerator::kPhraseBars) ? length - MelodyGenerator::kPhraseBars : 0;
       const double cut = static_cast<double>(keepBars * kBeats);
       for (const MelodyNote& n : tunes[name]) {
         if (n.beat < cut) tune.push_back(n);
@@ -120,8 +118,7 @@ void MusicComposer::PadChords(int low, int high, float velocity) {
   for (std::size_t bar = 0; bar < bars_.size(); ++bar) {
     const std::vector<int> next = Harmony::Voice(bars_[bar], 4, low, high, voicing);
     for (std::size_t v = 0; v < next.size(); ++v) {
-      const bool held =
-          voicing.size() == next.size() && voicing[v] == next[v] && open[v] < score_.notes.size();
+      const bool held = voicing.size() == next.size() && voicing[v] == next[v] && open[v] < score_.notes.size();
       if (held) {
         score_.notes[open[v]].duration += Beat(kBeats);
         continue;
@@ -189,8 +186,8 @@ void MusicComposer::GuitarOffbeats() {
     for (double hit : hits) {
       const float velocity = hit == 3.5 ? 0.3f : 0.45f;
       for (std::size_t k = 0; k < voicing.size(); ++k) {
-        Add(Instrument::Guitar, barBeat + hit + static_cast<double>(k) * 0.012 / Beat(1), 0.4, voicing[k],
-            velocity, -0.4f);
+        Add(Instrument::Guitar, barBeat + hit + static_cast<double>(k) * 0.012 / Beat(1), 0.4, voicing[k], velocity,
+            -0.4f);
       }
     }
   }
@@ -242,8 +239,7 @@ void MusicComposer::Percussion() {
     Add(Instrument::Rim, b + 1.0, 0.25, 0, 0.5f, -0.2f);
     Add(Instrument::Rim, b + 3.0, 0.25, 0, fill ? 0.4f : 0.5f, -0.2f);
     if (fill) {
-      for (int i = 0; i < 4; ++i)
-        Add(Instrument::Shaker, b + 3.0 + 0.25 * i, 0.2, 0, 0.35f + 0.08f * i, 0.4f);
+      for (int i = 0; i < 4; ++i) Add(Instrument::Shaker, b + 3.0 + 0.25 * i, 0.2, 0, 0.35f + 0.08f * i, 0.4f);
       Add(Instrument::Rim, b + 3.5, 0.25, 0, 0.35f, 0.2f);
       Add(Instrument::Rim, b + 3.75, 0.25, 0, 0.45f, 0.2f);
     }

@@ -24,8 +24,7 @@ class MusicComposer {
   void Add(Instrument instrument, double beat, double beats, double midi, float velocity, float pan);
   void Humanise(NoteEvent& e, double seconds, float velocity);
 
-  void Melody(Instrument instrument, const MelodyStyle& style, std::size_t silentBars, float velocity,
-              float pan);
+  void Melody(Instrument instrument, const MelodyStyle& style, std::size_t silentBars, float velocity, float pan);
   void PadChords(int low, int high, float velocity);
   void GuitarArpeggios();
   void GuitarOffbeats();

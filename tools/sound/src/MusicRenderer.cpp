@@ -47,8 +47,7 @@ Audio MusicRenderer::Render(const Score& score, const Recipe& recipe) {
   // carrying the end of the piece, so the file's end flows into its start.
   Reverb reverb(kSampleRate, recipe.reverbSize > 0.0 ? static_cast<float>(recipe.reverbSize) : 0.75f,
                 static_cast<float>(recipe.reverbDamp));
-  const float wet =
-      (recipe.reverbMix > 0.0 ? static_cast<float>(recipe.reverbMix) / 0.25f : 1.0f) * kReverbReturn;
+  const float wet = (recipe.reverbMix > 0.0 ? static_cast<float>(recipe.reverbMix) / 0.25f : 1.0f) * kReverbReturn;
   DcBlocker dcLeft, dcRight;
   Audio audio;
   audio.channels = 2;

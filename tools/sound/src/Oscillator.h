@@ -8,8 +8,7 @@ namespace sound {
 // Band-limited (PolyBLEP) phase oscillator for the four classic waveforms.
 class Oscillator {
  public:
-  Oscillator(Source wave, double sampleRate, double phase = 0.0)
-      : wave_(wave), rate_(sampleRate), phase_(phase) {}
+  Oscillator(Source wave, double sampleRate, double phase = 0.0) : wave_(wave), rate_(sampleRate), phase_(phase) {}
 
   float Next(double freq);
 

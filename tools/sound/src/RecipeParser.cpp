@@ -56,8 +56,8 @@ class Reader {
     const std::size_t n = W().size() - 1;
     if (n < lo || n > hi) {
       Fail("'" + W()[0] + "' takes " +
-           (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-           " values, got " + std::to_string(n));
+           (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) + " values, got " +
+           std::to_string(n));
     }
   }
 
@@ -139,8 +139,7 @@ class Reader {
       if (!recipe_.layers.empty()) Fail("'music' must come before any layer");
       recipe_.music.emplace();
       recipe_.music->style = W()[1];
-      if (recipe_.music->style != "menu" && recipe_.music->style != "level")
-        Fail("music style is 'menu' or 'level'");
+      if (recipe_.music->style != "menu" && recipe_.music->style != "level") Fail("music style is 'menu' or 'level'");
     } else {
       Fail("unknown key '" + key + "'");
     }

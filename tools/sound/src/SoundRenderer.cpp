@@ -69,8 +69,7 @@ class SourceVoice {
       case Source::Mallet:
         return mallet_->Next();
       case Source::Fm: {
-        const double index =
-            layer_.index.to + (layer_.index.from - layer_.index.to) * std::exp(-t / layer_.decay);
+        const double index = layer_.index.to + (layer_.index.from - layer_.index.to) * std::exp(-t / layer_.decay);
         const double out = std::sin(kTwoPi * carrier_ + index * std::sin(kTwoPi * modulator_));
         carrier_ += freq / kSampleRate;
         modulator_ += freq * layer_.ratio / kSampleRate;
@@ -113,8 +112,8 @@ void SoundRenderer::RenderInstance(const Layer& layer, double start, double leng
   if (first >= mix.size()) return;
   const std::size_t count = std::min(static_cast<std::size_t>(length * kSampleRate), mix.size() - first);
   const double glide = layer.glide > 0.0 ? layer.glide : length;
-  const Sweep pitch{freq, (layer.notes.empty() ? layer.freq.to / layer.freq.from * freq : freq) *
-                              std::pow(2.0, layer.bend / 12.0)};
+  const Sweep pitch{
+      freq, (layer.notes.empty() ? layer.freq.to / layer.freq.from * freq : freq) * std::pow(2.0, layer.bend / 12.0)};
 
   SourceVoice voice(layer, freq, seed);
   std::vector<Filter> filters;
@@ -154,10 +153,8 @@ void SoundRenderer::RenderLayer(const Recipe& recipe, std::size_t layerIndex, do
         gain *= DbToGain(1.5 * rng.Bipolar());
       }
       if (start >= soundLength) continue;
-      const double length =
-          layer.length > 0.0 ? std::min(layer.length, soundLength - start) : soundLength - start;
-      const double freq =
-          layer.notes.empty() ? layer.freq.from : layer.notes[std::min(k, layer.notes.size() - 1)];
+      const double length = layer.length > 0.0 ? std::min(layer.length, soundLength - start) : soundLength - start;
+      const double freq = layer.notes.empty() ? layer.freq.from : layer.notes[std::min(k, layer.notes.size() - 1)];
       RenderInstance(layer, start, length, freq, gain, rng.Next(), mix);
     }
   }

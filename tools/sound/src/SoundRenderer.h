@@ -18,8 +18,7 @@ class SoundRenderer {
   static void Normalise(std::vector<float>& samples, double peakDb);
 
  private:
-  static void RenderLayer(const Recipe& recipe, std::size_t layerIndex, double soundLength,
-                          std::vector<float>& mix);
+  static void RenderLayer(const Recipe& recipe, std::size_t layerIndex, double soundLength, std::vector<float>& mix);
   static void RenderInstance(const Layer& layer, double start, double length, double freq, double gain,
                              std::uint64_t seed, std::vector<float>& mix);
   static void Master(const Recipe& recipe, std::vector<float>& samples);

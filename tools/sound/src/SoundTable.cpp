@@ -41,14 +41,12 @@ std::vector<SoundEntry> SoundTable::Parse(const std::string& text, const std::st
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     if (!header) {
-      if (line != kHeader)
-        throw fail(number, "the first row must be the header: name, recipe, loop, description");
+      if (line != kHeader) throw fail(number, "the first row must be the header: name, recipe, loop, description");
       header = true;
       continue;
     }
     const auto f = Fields(line);
-    if (f.size() != 4)
-      throw fail(number, "expected 4 TAB-separated columns, got " + std::to_string(f.size()));
+    if (f.size() != 4) throw fail(number, "expected 4 TAB-separated columns, got " + std::to_string(f.size()));
     SoundEntry e{f[0], f[1], false, f[3], number};
     if (e.name.empty() || e.name.find('/') != std::string::npos)
       throw fail(number, "a sound name must be non-empty and hold no '/'");

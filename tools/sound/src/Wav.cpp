@@ -74,8 +74,7 @@ Audio Wav::Decode(const std::vector<unsigned char>& bytes, const std::string& na
     const std::size_t body = at + 8;
     if (body + size > bytes.size()) throw fail("chunk '" + tag + "' runs past the end of the file");
     if (tag == "fmt ") {
-      if (size < 16 || Get(bytes, body, 2) != 1 || Get(bytes, body + 14, 2) != 16)
-        throw fail("not 16-bit PCM");
+      if (size < 16 || Get(bytes, body, 2) != 1 || Get(bytes, body + 14, 2) != 16) throw fail("not 16-bit PCM");
       audio.channels = static_cast<int>(Get(bytes, body + 2, 2));
       audio.rate = static_cast<int>(Get(bytes, body + 4, 4));
       if (audio.channels < 1) throw fail("no channels");
@@ -109,8 +108,7 @@ void Wav::Write(const std::string& path, const Audio& audio) {
 Audio Wav::Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot open");
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Decode(bytes, path);
 }
 

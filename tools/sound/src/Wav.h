@@ -11,9 +11,7 @@ struct Audio {
   int rate = 44100;
   std::vector<float> samples;
 
-  std::size_t Frames() const {
-    return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
-  }
+  std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
 };
 
 // Reads and writes canonical RIFF/WAVE files with 16-bit PCM data.

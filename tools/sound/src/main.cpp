@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
       std::cerr << "soundgen: " << failures << " sounds failed\n";
       return 1;
     }
-    std::cout << "soundgen: rendered " << sound::SoundTable::Load(table).size() << " sounds into " << out
-              << " in " << took.count() << " s\n";
+    std::cout << "soundgen: rendered " << sound::SoundTable::Load(table).size() << " sounds into " << out << " in "
+              << took.count() << " s\n";
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "soundgen: " << e.what() << "\n";

@@ -46,8 +46,7 @@ TEST(CheckerTest, FindsEachKindOfProblem) {
       {"seam", seam, true, {"loop seam jumps"}},
       {"empty", Audio{}, false, {"empty"}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Checker::Problems(Checker::Measure(c.audio), c.loop), c.problems) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Checker::Problems(Checker::Measure(c.audio), c.loop), c.problems) << c.name;
 }
 
 TEST(CheckerTest, ChecksAFolderAgainstTheTable) {

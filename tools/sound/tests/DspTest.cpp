@@ -62,8 +62,8 @@ TEST(KarplusStrongTest, RingsAtItsPitchAndDecays) {
     std::vector<float> s(kSampleRate * 12 / 10);
     for (float& x : s) x = string.Next();
     const double period = kSampleRate / freq;
-    const std::size_t lag = test::BestPeriod(s, 4410, 4410, static_cast<std::size_t>(period * 0.8),
-                                             static_cast<std::size_t>(period * 1.2));
+    const std::size_t lag =
+        test::BestPeriod(s, 4410, 4410, static_cast<std::size_t>(period * 0.8), static_cast<std::size_t>(period * 1.2));
     EXPECT_NEAR(static_cast<double>(lag), period, 1.0) << freq;
     EXPECT_LT(test::Rms(s, 1.0, 1.1), 0.2 * test::Rms(s, 0.05, 0.15)) << freq;
   }

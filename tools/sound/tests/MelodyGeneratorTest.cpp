@@ -9,10 +9,8 @@ namespace sound {
 namespace {
 
 MelodyStyle Style() {
-  return {64,
-          81,
-          {{2, 2}, {1, 1, 2}, {1.5, 0.5, 2}, {1, 1, 1, 1}, {-1, 1, 2}, {0.5, 0.5, 1, 2}},
-          {{4}, {3, -1}, {2, -2}}};
+  return {
+      64, 81, {{2, 2}, {1, 1, 2}, {1.5, 0.5, 2}, {1, 1, 1, 1}, {-1, 1, 2}, {0.5, 0.5, 1, 2}}, {{4}, {3, -1}, {2, -2}}};
 }
 
 std::vector<Chord> Bars(const Harmony& key, const std::vector<const char*>& numerals) {
@@ -23,8 +21,8 @@ std::vector<Chord> Bars(const Harmony& key, const std::vector<const char*>& nume
 
 TEST(MelodyGeneratorTest, FollowsTheRulesOverManySeeds) {
   const Harmony aMinor(57, true);
-  const auto bars = Bars(
-      aMinor, {"i", "VI", "III", "VII", "i", "VI", "iv", "V", "VI", "VII", "i", "III", "iv", "VI", "V", "V"});
+  const auto bars =
+      Bars(aMinor, {"i", "VI", "III", "VII", "i", "VI", "iv", "V", "VI", "VII", "i", "III", "iv", "VI", "V", "V"});
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     Random rng(seed);
     MelodyGenerator generator(aMinor, Style(), rng);

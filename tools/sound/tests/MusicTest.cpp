@@ -13,8 +13,7 @@ namespace {
 
 Recipe Music(const std::string& style) {
   return RecipeParser::ParseText(
-      "music " + style +
-          "\nseed 3\ntempo 150\nkey D minor\nsection A i VI III VII\nsection B iv V\nform A B\n",
+      "music " + style + "\nseed 3\ntempo 150\nkey D minor\nsection A i VI III VII\nsection B iv V\nform A B\n",
       "m.recipe");
 }
 
@@ -35,9 +34,8 @@ TEST(MusicComposerTest, ScoreFillsTheFormInTimeAndTune) {
     if (style == "menu") {
       EXPECT_EQ(used, (std::set<Instrument>{Instrument::Guitar, Instrument::Pad, Instrument::Flute}));
     } else {
-      EXPECT_EQ(used, (std::set<Instrument>{Instrument::Guitar, Instrument::Bass, Instrument::Pad,
-                                            Instrument::Marimba, Instrument::Kick, Instrument::Shaker,
-                                            Instrument::Rim}));
+      EXPECT_EQ(used, (std::set<Instrument>{Instrument::Guitar, Instrument::Bass, Instrument::Pad, Instrument::Marimba,
+                                            Instrument::Kick, Instrument::Shaker, Instrument::Rim}));
     }
   }
 }
@@ -49,8 +47,7 @@ TEST(MusicComposerTest, PitchedNotesStayInTheChordsScale) {
   const std::vector<const char*> form{"i", "VI", "III", "VII", "iv", "V"};
   const double bar = 4 * 60.0 / 150.0;
   for (const NoteEvent& n : score.notes) {
-    if (n.instrument == Instrument::Kick || n.instrument == Instrument::Shaker ||
-        n.instrument == Instrument::Rim)
+    if (n.instrument == Instrument::Kick || n.instrument == Instrument::Shaker || n.instrument == Instrument::Rim)
       continue;
     const auto index = static_cast<std::size_t>(std::clamp((n.start + 0.01) / bar, 0.0, 5.0));
     const Chord chord = key.Parse(form[index]);

@@ -33,8 +33,8 @@ inline float Peak(const std::vector<float>& s) {
 }
 
 // Period in samples with the strongest normalised autocorrelation within [minLag, maxLag].
-inline std::size_t BestPeriod(const std::vector<float>& s, std::size_t from, std::size_t count,
-                              std::size_t minLag, std::size_t maxLag) {
+inline std::size_t BestPeriod(const std::vector<float>& s, std::size_t from, std::size_t count, std::size_t minLag,
+                              std::size_t maxLag) {
   std::size_t best = minLag;
   double bestScore = -1.0;
   for (std::size_t lag = minLag; lag <= maxLag; ++lag) {

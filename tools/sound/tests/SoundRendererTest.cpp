@@ -44,8 +44,7 @@ TEST(SoundRendererTest, PitchFollowsFreqSweepsAndNotes) {
 }
 
 TEST(SoundRendererTest, SameSeedSameSamplesOtherSeedOtherNoise) {
-  const std::string body =
-      "length 0.3\nlayer noise\n  color pink\n  lowpass 3000\nlayer crackle\n  density 200\n";
+  const std::string body = "length 0.3\nlayer noise\n  color pink\n  lowpass 3000\nlayer crackle\n  density 200\n";
   const auto a = Render("seed 3\n" + body);
   EXPECT_EQ(a, Render("seed 3\n" + body));
   EXPECT_NE(a, Render("seed 4\n" + body));

@@ -38,8 +38,7 @@ TEST(WavTest, RoundTripsThroughAFile) {
   EXPECT_EQ(b.channels, 1);
   EXPECT_EQ(b.rate, 44100);
   ASSERT_EQ(b.samples.size(), a.samples.size());
-  for (std::size_t i = 0; i + 1 < a.samples.size(); ++i)
-    EXPECT_NEAR(b.samples[i], a.samples[i], 1.0 / 32767.0);
+  for (std::size_t i = 0; i + 1 < a.samples.size(); ++i) EXPECT_NEAR(b.samples[i], a.samples[i], 1.0 / 32767.0);
   EXPECT_FLOAT_EQ(b.samples.back(), 1.0f);
 }
 
