@@ -1,13 +1,19 @@
 #include "play/LevelHelp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/Main.h"
 #include "core/Player.h"
 #include "engine/animate/TweenShortcuts.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Localization.h"
 #include "play/TaskBoardHighlight.h"
 #include "play/formHelp.h"
@@ -24,6 +30,10 @@ LevelHelp* LevelHelp::instance = nullptr;
 namespace {
 
 constexpr int kDefault = formHelp::kDefault;
+// The bubble keeps this far from the cards it explains, and from the HUD's top band.
+constexpr float kBubbleGap = 16;
+constexpr float kBubbleHudMargin = 130;
+constexpr float kBubbleBottomMargin = 190;
 constexpr std::size_t kHammerRockFirst = 7;  // the 8th and 9th cards of the list
 constexpr std::size_t kHammerRockLast = 8;
 
@@ -102,6 +112,50 @@ void LevelHelp::Open(const Hint& hint) {
   Bubble->SetTerm(hint.term);
   Bubble->Show(engine().localization().GetTranslation(hint.term), hint.tapCloses, hint.y, hint.x);
   Bubble->OnHelpClosed = std::move(closed);
+  KeepBubbleClear();
+}
+
+void LevelHelp::KeepBubbleClear() {
+  eng::RectTransform* base = Bubble ? Bubble->Base.get() : nullptr;
+  const eng::Camera* camera = engine().mainCamera();
+  const eng::Canvas* canvas = base ? base->gameObject().GetComponentInParent<eng::Canvas>() : nullptr;
+  if (!base || !camera || !canvas || camera->viewSize().y <= 0) return;
+  // Everything in the bubble's units: from its canvas's centre, in reference pixels.
+  const eng::Vec2 screen = engine().screenSize();
+  const float perUnit = canvas->scaleFactor();
+  const float worldToScreen = screen.y / camera->viewSize().y;
+  const eng::Vec2 at = base->anchoredPosition();
+  const eng::Vec2 half = base->sizeDelta() * 0.5f;
+  float low = 0, high = 0;
+  bool covered = false, any = false;
+  for (const std::vector<Card*>* pile : {&Board->Mesa, &Board->DeckVirado, &Board->DeckVirado2}) {
+    for (const Card* card : *pile) {
+      const eng::SpriteRenderer* face = card ? card->frontSprite : nullptr;
+      if (!face || face->sortingLayer != Card::kCanvasMainLayer) continue;
+      const eng::Vec2 centre = (camera->WorldToScreenPoint(card->transform().position()) - screen * 0.5f) / perUnit;
+      const eng::Vec2 extent = face->size() * card->transform().lossyScale().y * (worldToScreen / perUnit * 0.5f);
+      low = any ? std::min(low, centre.y - extent.y) : centre.y - extent.y;
+      high = any ? std::max(high, centre.y + extent.y) : centre.y + extent.y;
+      any = true;
+      covered =
+          covered || (std::abs(centre.x - at.x) < half.x + extent.x && std::abs(centre.y - at.y) < half.y + extent.y);
+    }
+  }
+  if (!covered) return;
+  // Above the lifted cards when the bubble fits there under the HUD, else below
+  // them above the bottom row, else as high as the HUD lets it (over the arrow,
+  // which draws under the bubble, but never over the cards).
+  const float roomTop = eng::Canvas::kReferenceHeight * 0.5f - kBubbleHudMargin;
+  const float roomBottom = -eng::Canvas::kReferenceHeight * 0.5f + kBubbleBottomMargin;
+  const float above = high + kBubbleGap + half.y;
+  const float below = low - kBubbleGap - half.y;
+  if (above + half.y <= roomTop) {
+    base->SetAnchoredPositionY(above);
+  } else if (below - half.y >= roomBottom) {
+    base->SetAnchoredPositionY(below);
+  } else {
+    base->SetAnchoredPositionY(roomTop - half.y);
+  }
 }
 
 // Conditions.

@@ -72,6 +72,8 @@ class LevelHelp : public eng::Component {
 
   bool Quiet() const;
   void Open(const Hint& hint);
+  // Moves the bubble above or below the cards the hint lifted when it would cover them.
+  void KeepBubbleClear();
 
   bool StarDue() const;
   bool FirstPlayDue() const;

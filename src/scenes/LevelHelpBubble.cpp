@@ -6,6 +6,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,13 +14,16 @@
 #include "play/LevelHelp.h"
 #include "play/formHelp.h"
 #include "scenes/LevelHudParts.h"
+#include "table/Card.h"
 #include "table/CardBoard.h"
 #include "ui/Dialog.h"
 
 namespace game {
 namespace {
 
-constexpr int kArrowOrder = 200;
+// Arrows over the lifted cards, the bubble over both.
+constexpr int kArrowOrder = Card::kFrontLayerOrder + 5;
+constexpr int kBubbleOrder = Card::kFrontLayerOrder + 10;
 constexpr eng::Vec2 kBubble{560, 150};
 constexpr eng::Vec2 kArrow{90, 90};
 
@@ -41,9 +45,16 @@ LevelHelp* BuildHelpBubble(eng::Scene& scene, eng::Transform& dialogs, CardBoard
   eng::Image* bubble =
       hud::Sliced(scene, helpObject->transform(), "Base", "bubble", {0.5f, 0.5f}, {0, 0}, kBubble, true);
   help->Base = &eng::RectTransform::Of(bubble->gameObject());
+  // The bubble reads above the cards a hint lifts over the dimming.
+  auto* above = bubble->gameObject().AddComponent<eng::Canvas>();
+  above->overrideSorting = true;
+  above->sortingLayer = eng::SortingLayers::kCanvasMain;
+  above->sortingOrder = kBubbleOrder;
   help->label = hud::Label(scene, bubble->transform(), "label", {0.5f, 0.5f}, {0, 0}, {kBubble.x - 40, kBubble.y - 20},
                            24, hud::kBodyFont, style::kInk);
   help->Button = bubble->gameObject().AddComponent<eng::Button>();
+  // A hint only a play closes reads as clearly as one a tap closes.
+  help->Button->transition = eng::Selectable::Transition::None;
   help->Button->onClick.AddPersistentListener([help] { help->Close(); }, "formHelp.Close");
   // Return closes a hint the player may close, as a click on it does.
   dialog->OkButton = help->Button;
