@@ -20,6 +20,7 @@
 #include "scenes/LocalizedLabel.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Style.h"
+#include "scenes/Widgets.h"
 #include "table/AchievementNames.h"
 #include "ui/Achievement.h"
 #include "ui/formAchievementUnlocked.h"
@@ -39,21 +40,15 @@ constexpr eng::Vec2 kCheck{44, 44};
 constexpr float kWheelStep = 40;
 constexpr eng::Vec2 kBanner{448, 116};
 
+// Pictures here never take the pointer unless told so.
 eng::Image* AddImage(eng::GameObject& g, const std::string& sprite, eng::Color color = eng::Color::White(),
                      eng::Image::Type type = eng::Image::Type::Simple) {
-  auto* image = g.AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->SetType(type);
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
+  return widgets::AddImage(g, sprite, color, type, false);
 }
 
 eng::GameObject* Part(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 anchor, eng::Vec2 at,
                       eng::Vec2 size) {
-  eng::GameObject* g = scene.CreateObject(name, &parent);
-  eng::RectTransform::Of(*g).SetFixed(anchor, at, size);
-  return g;
+  return widgets::Node(scene, parent, name, anchor, at, size);
 }
 
 eng::Text* RowText(eng::Scene& scene, eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size,

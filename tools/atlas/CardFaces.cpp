@@ -263,6 +263,15 @@ std::string CourtPanel(CardDesign design, const CardId& card, const Style& st, d
   return s;
 }
 
+// The pips of a number card laid out in the box from (left, top) to (right, bottom).
+std::string NumberPips(const CardId& card, double left, double right, double top, double bottom, double size) {
+  std::string pips;
+  for (const auto& [pos, flipped] : PipLayout(std::stoi(card.rank))) {
+    pips += Pip(card.suit, left + (right - left) * pos.first, top + (bottom - top) * pos.second, size, flipped);
+  }
+  return pips;
+}
+
 std::string ClassicFace(const CardId& card, double w, double h) {
   const Style st = StyleFor(CardDesign::Classic, card.suit);
   std::string body = CardBase(w, h, "face");
@@ -286,13 +295,7 @@ std::string ClassicFace(const CardId& card, double w, double h) {
               "stroke-width=\"1.4\" stroke-dasharray=\"2 2.2\"/>";
     }
   } else {
-    const int n = std::stoi(card.rank);
-    const double left = 33, right = w - 33, top = 27, bottom = h - 27;
-    for (const auto& [pos, flipped] : PipLayout(n)) {
-      const double cx = left + (right - left) * pos.first;
-      const double cy = top + (bottom - top) * pos.second;
-      pips += Pip(card.suit, cx, cy, 16, flipped);
-    }
+    pips += NumberPips(card, 33, w - 33, 27, h - 27, 16);
   }
   pips += "</g>";
   body += pips;
@@ -316,13 +319,7 @@ std::string BoldFace(const CardId& card, double w, double h) {
   } else if (card.rank == "A") {
     pips += Pip(card.suit, 58, 68, 44, false);
   } else {
-    const int n = std::stoi(card.rank);
-    const double left = 45, right = w - 16, top = 17, bottom = h - 42;
-    for (const auto& [pos, flipped] : PipLayout(n)) {
-      const double cx = left + (right - left) * pos.first;
-      const double cy = top + (bottom - top) * pos.second;
-      pips += Pip(card.suit, cx, cy, 15.5, flipped);
-    }
+    pips += NumberPips(card, 45, w - 16, 17, h - 42, 15.5);
   }
   pips += "</g>";
   body += pips;
