@@ -21,6 +21,14 @@ constexpr float kVisibleAlpha = 0.01f;
 
 bool Visible(const eng::Graphic& graphic) { return graphic.finalColor().a > kVisibleAlpha; }
 
+// A shade over the whole screen that lets the pointer through (a hint's dimming
+// over a table that stays playable) hides no card.
+bool PassThroughShade(const eng::Graphic& graphic, eng::Vec2 screen) {
+  if (graphic.raycastTarget) return false;
+  const eng::Rect r = graphic.rectTransform().screenRect();
+  return r.x <= 0 && r.y <= 0 && r.xMax() >= screen.x && r.yMax() >= screen.y;
+}
+
 }  // namespace
 
 eng::Camera* TableLayout::Camera() const { return const_cast<TableLayout*>(this)->engine().mainCamera(); }
@@ -103,8 +111,8 @@ std::vector<Card*> TableLayout::BlockedCards(const CardBoard& board) {
     if (!card->gameObject().activeInHierarchy()) continue;
     const eng::Vec2 p = camera->WorldToScreenPoint(card->transform().position());
     const bool outside = p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y;
-    const bool covered = std::any_of(graphics.begin(), graphics.end(), [p](const eng::Graphic* g) {
-      return g->canvas() && Visible(*g) && g->rectTransform().ContainsScreenPoint(p);
+    const bool covered = std::any_of(graphics.begin(), graphics.end(), [p, screen](const eng::Graphic* g) {
+      return g->canvas() && Visible(*g) && !PassThroughShade(*g, screen) && g->rectTransform().ContainsScreenPoint(p);
     });
     if (outside || covered) blocked.push_back(card);
   }

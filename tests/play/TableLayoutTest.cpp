@@ -9,6 +9,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "play/LevelTest.h"
 #include "play/formLevelCompleted.h"
 #include "play/formLevelFailed.h"
@@ -113,6 +116,20 @@ TEST_F(TableLayoutTest, BlockedNamesCardsUnderTheHudOrOutsideTheView) {
   under->transform().SetPosition({0, 350, under->transform().position().z});
   outside->transform().SetPosition({540, 0, outside->transform().position().z});
   EXPECT_EQ(driver.Probe("table.blocked"), under->FaceName() + "," + outside->FaceName());
+
+  // A hint's dimming over the whole screen lets the pointer through: it hides no card.
+  eng::GameObject* hintCanvas = driver.engine().CreateObject("HintCanvas");
+  hintCanvas->AddComponent<eng::Canvas>();
+  eng::GameObject* shade = driver.engine().CreateObject("Shade", &hintCanvas->transform());
+  eng::RectTransform::Of(*shade).SetStretch();
+  auto* dim = shade->AddComponent<eng::Image>();
+  dim->SetColor({0, 0, 0, 0.6f});
+  dim->raycastTarget = false;
+  driver.Run(0.1);
+  EXPECT_EQ(driver.Probe("table.blocked"), under->FaceName() + "," + outside->FaceName());
+  dim->raycastTarget = true;
+  EXPECT_EQ(driver.Probe("table.blocked"),
+            under->FaceName() + "," + board().Mesa[1]->FaceName() + "," + outside->FaceName());
 }
 
 struct FitCase {
