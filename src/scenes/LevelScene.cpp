@@ -317,6 +317,7 @@ void BuildLevelScene(eng::Scene& scene, Services& services) {
   eng::GameObject* focusRing = scene.CreateObject("FocusRing");
   Picture(focusRing, "card_focus", kFocusRingSize)->sortingOrder = kFocusRingOrder;
   focusRing->SetActive(false);
+  engine.PreloadSprite("card_focus");  // hidden until a card has the keyboard focus; its page is read now
   auto* keyboard = levelObject->AddComponent<LevelKeyboard>();
   keyboard->Board = board;
   keyboard->FocusRing = focusRing;

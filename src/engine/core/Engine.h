@@ -73,6 +73,9 @@ class Engine {
   void PreloadAtlas(std::string atlas) { atlasPreloads_.push_back(std::move(atlas)); }
   // The atlases asked for since the last call (the backend's).
   std::vector<std::string> TakeAtlasPreloads() { return std::exchange(atlasPreloads_, {}); }
+  // The same for the page of one picture, such as one a hidden object shows later.
+  void PreloadSprite(std::string sprite) { spritePreloads_.push_back(std::move(sprite)); }
+  std::vector<std::string> TakeSpritePreloads() { return std::exchange(spritePreloads_, {}); }
 
   // Objects.
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -184,6 +187,7 @@ class Engine {
   bool inFrame_ = false;
   bool redraw_ = true;
   std::vector<std::string> atlasPreloads_;
+  std::vector<std::string> spritePreloads_;
   bool quitRequested_ = false;
   bool componentsRemoved_ = false;
 

@@ -194,6 +194,7 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
     atlases_.LoadPages(atlas, scale_);
     if (scale_ != 1) atlases_.LoadPages(atlas, 1);  // sprites missing at 2x come from 1x
   }
+  for (const std::string& sprite : engine.TakeSpritePreloads()) LoadPageOf(sprite);
   list_.Build(engine, fonts_, &atlases_);
 
   const Color background = camera && camera->clearColor ? camera->backgroundColor : Color::Black();
@@ -362,11 +363,14 @@ void SceneRenderer::RecordItems() {
     boxes_.push_back(BoxOf(item));
     contents_.push_back(ContentOf(item));
     dirty_.Add(item.source, contents_.back(), boxes_.back());
-    if (item.sprite.empty()) continue;
-    if (const AtlasLibrary::Sprite* sprite = atlases_.Lookup(item.sprite)) {
-      const int scale = sprite->regions[scale_ - 1].page >= 0 ? scale_ : 1;
-      atlases_.Texture(scale, sprite->regions[scale - 1].page);
-    }
+    if (!item.sprite.empty()) LoadPageOf(item.sprite);
+  }
+}
+
+void SceneRenderer::LoadPageOf(std::string_view name) {
+  if (const AtlasLibrary::Sprite* sprite = atlases_.Lookup(name)) {
+    const int scale = sprite->regions[scale_ - 1].page >= 0 ? scale_ : 1;
+    atlases_.Texture(scale, sprite->regions[scale - 1].page);
   }
 }
 

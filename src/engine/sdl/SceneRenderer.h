@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
@@ -95,6 +96,8 @@ class SceneRenderer {
   // Also loads the page of every listed sprite, shown or not (a card's face
   // while it lies face down), so no page is read in the middle of play.
   void RecordItems();
+  // Loads the page a sprite is drawn from at the current density.
+  void LoadPageOf(std::string_view sprite);
   uint64_t ContentOf(const DrawItem& item) const;
   PixelRect BoxOf(const DrawItem& item) const;
   // Draws the items from `first` on that meet the rectangle being redrawn.
