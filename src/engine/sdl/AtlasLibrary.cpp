@@ -28,6 +28,7 @@ void AtlasLibrary::DropTextures() {
     for (Page& p : scale) {
       if (p.texture) SDL_DestroyTexture(p.texture);
       p.texture = nullptr;
+      p.texels.reset();
     }
 }
 
@@ -35,6 +36,8 @@ void AtlasLibrary::SetRenderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
   DropTextures();
   renderer_ = renderer;
+  SDL_RendererInfo info{};
+  keepTexels_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int AtlasLibrary::AtlasNumber(const std::string& name) {
@@ -168,11 +171,9 @@ SDL_Texture* AtlasLibrary::Texture(int scale, int page) {
   if (p.texture || p.failed || !renderer_) return p.texture;
   std::string error;
   if (p.pixels) {
-    p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels.get());
-    if (!p.texture) error = std::string("picture: ") + SDL_GetError();
+    if (!MakeTexture(p, p.pixels.get(), error)) error = "picture: " + error;
   } else if (SDL_Surface* surface = ImageFile::Load(p.file.string(), error)) {
-    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!p.texture) error = p.file.string() + ": " + SDL_GetError();
+    if (!MakeTexture(p, surface, error)) error = p.file.string() + ": " + error;
     SDL_FreeSurface(surface);
   }
   if (!p.texture) {
@@ -182,6 +183,22 @@ SDL_Texture* AtlasLibrary::Texture(int scale, int page) {
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   return p.texture;
+}
+
+bool AtlasLibrary::MakeTexture(Page& p, SDL_Surface* surface, std::string& error) {
+  p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!p.texture) {
+    error = SDL_GetError();
+    return false;
+  }
+  // The software renderer's tilted sprites are drawn from these (TriangleBlit):
+  // the texture's own channels, in one order.
+  uint32_t format = 0;
+  if (keepTexels_ && SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888))
+    if (SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))
+      p.texels.reset(copy, SDL_FreeSurface);
+  return true;
 }
 
 void AtlasLibrary::LoadPages(std::string_view atlas, int scale) {

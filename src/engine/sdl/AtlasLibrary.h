@@ -44,6 +44,7 @@ class AtlasLibrary final : public SpriteCatalog {
     SDL_Texture* texture = nullptr;
     bool failed = false;
     std::shared_ptr<SDL_Surface> pixels;  // a picture added from memory, instead of a file
+    std::shared_ptr<SDL_Surface> texels;  // the texture's own pixels, kept on the software renderer
   };
   // The atlas name pictures added from memory are listed under.
   static constexpr const char* kPictures = "Pictures";
@@ -72,6 +73,8 @@ class AtlasLibrary final : public SpriteCatalog {
   // The texture of a page at a scale (1 or 2); loads it on first use; null when it cannot be read.
   SDL_Texture* Texture(int scale, int page);
   const Page& PageAt(int scale, int page) const { return pages_[scale - 1][static_cast<size_t>(page)]; }
+  // The pixels of a loaded page's texture (ARGB8888) on the software renderer, else null.
+  const SDL_Surface* Texels(int scale, int page) const { return PageAt(scale, page).texels.get(); }
   // Loads every page of an atlas at a scale (1 or 2) now.
   void LoadPages(std::string_view atlas, int scale);
   bool HasScale(int scale) const { return !pages_[scale - 1].empty(); }
@@ -91,8 +94,10 @@ class AtlasLibrary final : public SpriteCatalog {
   };
   int AtlasNumber(const std::string& name);
   void DropTextures();
+  bool MakeTexture(Page& p, SDL_Surface* surface, std::string& error);
 
   SDL_Renderer* renderer_ = nullptr;
+  bool keepTexels_ = false;
   uint64_t version_ = 0;
   std::vector<std::string> atlases_;
   std::vector<Sprite> sprites_;

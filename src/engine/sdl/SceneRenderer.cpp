@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/TriangleBlit.h"
 #include "engine/text/TextLayout.h"
 
 namespace eng::sdl {
@@ -139,7 +141,8 @@ SceneRenderer::~SceneRenderer() {
   if (layer_) SDL_DestroyTexture(layer_);
 }
 
-void SceneRenderer::SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat) {
+void SceneRenderer::SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat, SDL_Surface* picture) {
+  picture_ = picture;
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
   layerValid_ = false;
@@ -152,6 +155,7 @@ void SceneRenderer::SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat) {
   batchOpen_ = false;
   incremental_ = software_;
   stretching_ = software_;
+  blitting_ = software_;
   stretch_.SetRenderer(software_ ? renderer : nullptr);
   dirty_.Invalidate();
 }
@@ -208,6 +212,7 @@ void SceneRenderer::Draw(Engine& engine, const Letterbox& box) {
     Invalidate();
   }
   redrawn_ = view_;
+  output_ = blitting_ ? Output() : nullptr;
   RecordItems();
   const std::vector<PixelRect>& changed = dirty_.Compare(view_);
   regions_.assign(changed.begin(), changed.end());
@@ -289,6 +294,7 @@ bool SceneRenderer::RebuildLayer(size_t end, const Letterbox& box) {
   }
   layerValid_ = false;
   if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  SDL_Surface* output = std::exchange(output_, nullptr);  // the layer's pixels are SDL's own
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -312,6 +318,7 @@ bool SceneRenderer::RebuildLayer(size_t end, const Letterbox& box) {
   Flush();
   batchOpen_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
+  output_ = output;
   layerValid_ = true;
   return true;
 }
@@ -487,6 +494,7 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     return;
   }
   float u0 = 0, v0 = 0, uScale = 0, vScale = 0;
+  const SDL_Surface* texels = nullptr;
   if (!item.sprite.empty()) {
     const AtlasLibrary::Sprite* sprite = atlases_.Lookup(item.sprite);
     if (!sprite) {
@@ -507,6 +515,7 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
     vScale = -static_cast<float>(r.height) / ph;
     b.linear = !DrawnAtTextureSize(p, v, item.vertexCount, static_cast<float>(r.width), static_cast<float>(r.height));
     if (software_ && CopyTurned(p, v, item.vertexCount, b, r)) return;
+    if (output_) texels = atlases_.Texels(scale, r.page);
   }
   Use(b);
   auto uv = [&](const DrawVertex& x) { return Vec2{u0 + x.uv.x * uScale, v0 + x.uv.y * vScale}; };
@@ -534,10 +543,42 @@ void SceneRenderer::DrawTriangles(const DrawItem& item, const std::vector<DrawVe
         if (stretching_ && b.linear && CopyStretched(item, source, target, q[0].color, b)) continue;
         scaledBySdl_[drawing_] = 1;
       }
+    } else if (texels) {
+      Vec2 uvs[6];
+      for (int k = 0; k < 6; ++k) uvs[k] = uv(q[k]);
+      if (BlitQuad(texels, at, uvs, q, b)) continue;
     }
     for (int k : {1, 2, 5, 1, 5, 0}) Push(at[k], uv(q[k]), q[k].color);
   }
   for (; i < item.vertexCount; ++i) Push(p(v[i].position), uv(v[i]), v[i].color);
+}
+
+SDL_Surface* SceneRenderer::Output() const {
+  SDL_Surface* out = picture_;
+  if (!out) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    out = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  int w = 0, h = 0;
+  if (!out || SDL_GetRenderTarget(renderer_) || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != out->w ||
+      h != out->h)
+    return nullptr;
+  return out;
+}
+
+bool SceneRenderer::BlitQuad(const SDL_Surface* texels, const Vec2 at[6], const Vec2 uv[6], const DrawVertex* q,
+                             const Batch& b) {
+  SDL_Vertex v[6];
+  int n = 0;
+  for (int k : {1, 2, 5, 1, 5, 0}) v[n++] = SDL_Vertex{{at[k].x, at[k].y}, ToSdl(q[k].color), {uv[k].x, uv[k].y}};
+  if (!CanBlitTriangles(*texels, *output_)) return false;
+  Flush();
+  SDL_RenderFlush(renderer_);  // what is queued lands first
+  const SDL_Rect clip{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
+  if (!BlitTriangles(*texels, *output_, clip, v, 6)) return false;
+  ++stats_.batches;
+  stats_.triangles += 2;
+  return true;
 }
 
 bool SceneRenderer::CopyTurned(const Projection& p, const DrawVertex* v, uint32_t count, const Batch& b,

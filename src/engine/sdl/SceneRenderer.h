@@ -49,7 +49,9 @@ class SceneRenderer {
 
   // `outputFormat` is the pixel format of what the renderer draws into (the
   // window's surface); the cached background is kept in the same format.
-  void SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat = 0);
+  // `picture` is the surface a renderer made for one (headless) draws into;
+  // null for a window's renderer, which draws into the window's surface.
+  void SetRenderer(SDL_Renderer* renderer, uint32_t outputFormat = 0, SDL_Surface* picture = nullptr);
   SDL_Renderer* renderer() const { return renderer_; }
   // Draws the frame. A full repaint clears the output (bars black, the view in
   // the main camera's colour) and draws every item; an incremental one redraws
@@ -69,6 +71,9 @@ class SceneRenderer {
   // between frames (on by default there); the pixels are the same either way.
   void SetStretchCache(bool on) { stretching_ = on && software_; }
   const StretchCache& stretchCache() const { return stretch_; }
+  // Tilted sprites on the software renderer are rasterised here, as SDL
+  // would (on by default there; TriangleBlit); the pixels are the same either way.
+  void SetTriangleBlit(bool on) { blitting_ = on && software_; }
   // The next frame is a full repaint (the output was lost or is being read back).
   void Invalidate() {
     dirty_.Invalidate();
@@ -117,6 +122,12 @@ class SceneRenderer {
   // On the software renderer, a scaled rectangle copy wholly inside its
   // clip comes from the stretch cache; false when it is not one.
   bool CopyStretched(const DrawItem& item, const int source[4], const SDL_Rect& target, Color color, const Batch& b);
+  // On the software renderer, the two triangles of a quad (corners as pushed)
+  // drawn from the page's pixels straight into the output; false when they
+  // are left to SDL.
+  bool BlitQuad(const SDL_Surface* texels, const Vec2 at[6], const Vec2 uv[6], const DrawVertex* q, const Batch& b);
+  // What the renderer draws into now, when it is a surface TriangleBlit can reach.
+  SDL_Surface* Output() const;
   void Use(const Batch& batch);
   void Flush();
   void Push(Vec2 position, Vec2 uv, Color color);
@@ -136,6 +147,9 @@ class SceneRenderer {
 
   bool incremental_ = false;
   bool stretching_ = false;
+  bool blitting_ = false;
+  SDL_Surface* picture_ = nullptr;
+  SDL_Surface* output_ = nullptr;  // this frame's, while not drawing into the layer
   StretchCache stretch_;
   DirtyRegions dirty_;
   std::vector<PixelRect> boxes_;    // per item of the list

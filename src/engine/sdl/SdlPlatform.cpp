@@ -98,7 +98,7 @@ bool SdlPlatform::Init(Engine& engine, const PlatformOptions& options) {
   atlases_ = std::make_unique<AtlasLibrary>();
   if (!options_.shareFolder.empty()) atlases_->LoadFolder(options_.shareFolder / "atlases");
   scene_ = std::make_unique<SceneRenderer>(*atlases_, *fonts_);
-  scene_->SetRenderer(renderer_, target_ ? target_->format->format : SDL_GetWindowPixelFormat(window_));
+  scene_->SetRenderer(renderer_, target_ ? target_->format->format : SDL_GetWindowPixelFormat(window_), target_);
   UpdateLetterbox(engine);
 
   if (!headless() && options_.audio)

@@ -111,7 +111,8 @@ TEST_P(IncrementalDrawing, EveryFrameIsThePictureOfAFullRepaint) {
 }
 
 // A full repaint now (the background layer copied in, scaled copies from the
-// stretch cache) is the picture every item drawn by SDL itself gives.
+// stretch cache, turning cards rasterised by TriangleBlit) is the picture every
+// item drawn by SDL itself gives.
 TEST_P(IncrementalDrawing, FullRepaintsAreThePicturesOfBefore) {
   engine_.scenes().LoadScene(game::kLevelSceneName);
   runner_.input().Wait(1.3);  // cards on their way to the table
@@ -121,6 +122,7 @@ TEST_P(IncrementalDrawing, FullRepaintsAreThePicturesOfBefore) {
     for (bool now : {false, true}) {
       scene.SetIncremental(now);
       scene.SetStretchCache(now);
+      scene.SetTriangleBlit(now);
       scene.Invalidate();
       scene.Draw(engine_, platform_.letterbox());
       pictures[now] = Pixels();
