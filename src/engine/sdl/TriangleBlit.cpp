@@ -150,14 +150,27 @@ void Draw(const SDL_Surface& src, SDL_Surface& dst, Setup z) {
   const bool dstAlpha = dst.format->format == SDL_PIXELFORMAT_ARGB8888;
   const auto* texels = static_cast<const uint8_t*>(src.pixels);
   auto* row = static_cast<uint8_t*>(dst.pixels) + static_cast<ptrdiff_t>(box.y) * dst.pitch + box.x * 4;
+  const uint32_t keep = dstAlpha ? 0xffffffffu : 0x00ffffffu;  // SDL clears the unused byte
   Stepper u, t;
   for (int y = 0; y < box.h; ++y, row += dst.pitch) {
-    int w0 = z.w0Row, w1 = z.w1Row, w2 = z.w2Row;
-    u.Start(w0 * s20x + w1 * s21x + z.s2AreaX, stepX, area);
-    t.Start(w0 * s20y + w1 * s21y + z.s2AreaY, stepY, area);
-    auto* out = reinterpret_cast<uint32_t*>(row);
-    for (int x = 0; x < box.w; ++x) {
-      if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+    // The pixels of the row inside all three edges: one span, as the triangle is convex.
+    int64_t first = 0, last = box.w - 1;
+    const int64_t starts[3] = {int64_t{z.w0Row} + bias0, int64_t{z.w1Row} + bias1, int64_t{z.w2Row} + bias2};
+    const int64_t steps[3] = {e0x, e1x, e2x};
+    for (int i = 0; i < 3; ++i) {
+      if (steps[i] > 0)
+        first = std::max(first, -FloorDiv(starts[i], steps[i]));
+      else if (steps[i] < 0)
+        last = std::min(last, FloorDiv(starts[i], -steps[i]));
+      else if (starts[i] < 0)
+        last = -1;
+    }
+    if (first <= last) {
+      const int64_t w0 = z.w0Row + first * e0x, w1 = z.w1Row + first * e1x;
+      u.Start(w0 * s20x + w1 * s21x + z.s2AreaX, stepX, area);
+      t.Start(w0 * s20y + w1 * s21y + z.s2AreaY, stepY, area);
+      auto* out = reinterpret_cast<uint32_t*>(row);
+      for (int64_t x = first; x <= last; ++x, u.Next(), t.Next()) {
         const uint32_t p = reinterpret_cast<const uint32_t*>(texels + t.q * src.pitch)[u.q];
         uint32_t sa = p >> 24, sr = (p >> 16) & 0xff, sg = (p >> 8) & 0xff, sb = p & 0xff;
         if (modulateColour) {
@@ -166,25 +179,24 @@ void Draw(const SDL_Surface& src, SDL_Surface& dst, Setup z) {
           sb = sb * mb / 255;
         }
         if (modulateAlpha) sa = sa * ma / 255;
-        if (sa < 255) {
-          sr = sr * sa / 255;
-          sg = sg * sa / 255;
-          sb = sb * sa / 255;
+        if (sa == 255) {
+          out[x] = ((0xffu << 24) | (sr << 16) | (sg << 8) | sb) & keep;
+          continue;
         }
         const uint32_t q = out[x];
+        if (sa == 0) {
+          out[x] = q & keep;
+          continue;
+        }
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
         const uint32_t da = dstAlpha ? q >> 24 : 255;
         const uint32_t k = 255 - sa;
         const uint32_t r = sr + k * ((q >> 16) & 0xff) / 255, g = sg + k * ((q >> 8) & 0xff) / 255,
                        bl = sb + k * (q & 0xff) / 255;
-        uint32_t pixel = (r << 16) | (g << 8) | bl;
-        if (dstAlpha) pixel |= (sa + k * da / 255) << 24;
-        out[x] = pixel;
+        out[x] = (((sa + k * da / 255) << 24) | (r << 16) | (g << 8) | bl) & keep;
       }
-      w0 += e0x;
-      w1 += e1x;
-      w2 += e2x;
-      u.Next();
-      t.Next();
     }
     z.w0Row += z.e0y;
     z.w1Row += z.e1y;
