@@ -10,7 +10,7 @@ namespace eng::sdl {
 // to find the texel; this steps the texel along each row instead, several
 // times faster for the large tilted cards.
 //
-// `src` holds the texture's pixels (ARGB8888), `texW`/`texH` its size; `dst`
+// `src` holds the texture's pixels (ARGB8888) at its size; `dst`
 // is the renderer's output (ARGB8888 or XRGB8888), drawn only inside `clip`.
 // `v` holds up to 8 triangles, in SDL_RenderGeometry's order; the corners of
 // each share one colour. False, with nothing drawn, for anything else (other
@@ -18,7 +18,7 @@ namespace eng::sdl {
 // left to SDL.
 bool BlitTriangles(const SDL_Surface& src, SDL_Surface& dst, const SDL_Rect& clip, const SDL_Vertex* v, int count);
 
-// Whether BlitTriangle can draw from `src` onto `dst` at all.
+// Whether BlitTriangles can draw from `src` onto `dst` at all.
 bool CanBlitTriangles(const SDL_Surface& src, const SDL_Surface& dst);
 
 }  // namespace eng::sdl
