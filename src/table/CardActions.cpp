@@ -1,4 +1,4 @@
-#include "table/SpecialCards.h"
+#include "table/CardActions.h"
 
 #include <algorithm>
 #include <vector>
